@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a profile needs, and only those that are missing.
+#   install-deps.sh run    what building and running the program needs
+#   install-deps.sh test   that, plus what the test suite and the benchmarks need
+set -euo pipefail
+
+profile=${1:-run}
+
+run_packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev          # Qt 6 Widgets and Gui
+    libcups2-dev          # the print system's client library and headers
+    fonts-liberation2     # Liberation Sans, the program's face
+    xdg-utils             # xdg-open, which opens the web page
+)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang-format
+    xvfb xauth xdotool x11-utils imagemagick   # real windows, clicks and screenshots
+    cups cups-client cups-filters poppler-utils # a private print queue and reading its PDF back
+)
+
+packages=("${run_packages[@]}")
+if [[ $profile == test ]]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [[ $status == installed ]] || missing+=("$package")
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+if ((EUID == 0)); then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    echo "install-deps: these packages are missing and there is no sudo to install them:" >&2
+    echo "  ${missing[*]}" >&2
+    exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quillrun {
+
+// Where the sheet generator takes its draws from. Tests put a scripted source in its place.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+
+    // The next value of the stream, 0 <= r < 1.
+    virtual float next() = 0;
+};
+
+// The program's random stream: PCG32 (XSH RR) from a fixed starting state, never reseeded, so
+// every launch on every machine produces the same sequence of sheets.
+class ProgramRandomSource final : public RandomSource {
+public:
+    ProgramRandomSource() = default;
+
+    float next() override { return toUnitFloat(nextRaw()); }
+
+    std::uint32_t nextRaw() {
+        const std::uint64_t old = state_;
+        state_ = old * Multiplier + Increment;
+        const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+        const auto rot = static_cast<std::uint32_t>(old >> 59u);
+        return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    }
+
+    // The top 24 bits scaled by 2^-24: every result is exactly a float, and the largest,
+    // from all ones, is 1 - 2^-24, so the value never rounds up to 1.
+    static constexpr float toUnitFloat(std::uint32_t raw) {
+        return static_cast<float>(raw >> 8) * (1.0f / 16777216.0f);
+    }
+
+private:
+    static constexpr std::uint64_t Multiplier = 6364136223846793005ull;
+    static constexpr std::uint64_t Increment = 1442695040888963407ull;
+    // An arbitrary fixed starting state; changing it changes every sheet of every launch.
+    static constexpr std::uint64_t InitialState = 0x4b455354'4f564152ull;
+
+    std::uint64_t state_ = InitialState;
+};
+
+} // namespace quillrun

@@ -1,0 +1,92 @@
+#include "sheet/randomsource.h"
+#include "sheet/sheetgenerator.h"
+#include "sheet/sheetgrid.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quillrun {
+namespace {
+
+std::vector<std::string> captionsOf(const SheetGrid& grid) {
+    std::vector<std::string> captions;
+    for (int row = 0; row < SheetGrid::LevelRows; ++row) {
+        for (int column = 0; column < SheetGrid::GameColumns; ++column) {
+            captions.emplace_back(grid.element(SheetGrid::gameCellIndex(row, column)).caption);
+        }
+    }
+    return captions;
+}
+
+TEST(ProgramRandomSource, EveryFreshSourceGivesTheSameSheets) {
+    ProgramRandomSource first, second;
+    SheetGrid a, b;
+    SheetGenerator(first).GenerateSheet(a);
+    SheetGenerator(second).GenerateSheet(b);
+    EXPECT_EQ(captionsOf(a), captionsOf(b));
+}
+
+TEST(ProgramRandomSource, SuccessiveSheetsDiffer) {
+    ProgramRandomSource source;
+    SheetGenerator generator(source);
+    SheetGrid grid;
+    generator.GenerateSheet(grid);
+    const auto first = captionsOf(grid);
+    generator.GenerateSheet(grid);
+    EXPECT_NE(captionsOf(grid), first);
+}
+
+TEST(ProgramRandomSource, NeverYieldsOne) {
+    const struct {
+        std::uint32_t raw;
+        float expected;
+    } cases[] = {
+        {0u, 0.0f},
+        {0xFFu, 0.0f},
+        {0x80000000u, 0.5f},
+        {0xFFFFFFFFu, 1.0f - 1.0f / 16777216.0f},
+    };
+    for (const auto& c : cases) {
+        const float r = ProgramRandomSource::toUnitFloat(c.raw);
+        EXPECT_EQ(r, c.expected) << c.raw;
+        EXPECT_LT(r, 1.0f);
+    }
+    ProgramRandomSource source;
+    for (int i = 0; i < 1'000'000; ++i) {
+        const float r = source.next();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+    }
+}
+
+// Over 200 sheets (215,600 draws) the 24 values must be uniform. With 23 degrees of freedom the
+// chi-square statistic exceeds 49.73 with probability 0.001 for a fair source; the stream is
+// fixed, so the outcome is the same on every run.
+TEST(ProgramRandomSource, ValuesAreUniformOverManySheets) {
+    constexpr int Sheets = 200;
+    constexpr double Threshold = 49.73;
+    ProgramRandomSource source;
+    std::array<long, 24> counts{};
+    long draws = 0;
+    for (int sheet = 0; sheet < Sheets; ++sheet) {
+        for (int cell = 0; cell < SheetGrid::GameCellCount; ++cell) {
+            const auto value = static_cast<int>(source.next() * 24.0f);
+            ASSERT_GE(value, 0);
+            ASSERT_LT(value, 24);
+            ++counts[static_cast<std::size_t>(value)];
+            ++draws;
+        }
+    }
+    const double expected = static_cast<double>(draws) / 24.0;
+    double chiSquare = 0.0;
+    for (long count : counts) {
+        const double d = static_cast<double>(count) - expected;
+        chiSquare += d * d / expected;
+    }
+    EXPECT_LT(chiSquare, Threshold);
+}
+
+} // namespace
+} // namespace quillrun
