@@ -1,0 +1,74 @@
+#pragma once
+
+#include "sheet/randomsource.h"
+#include "ui/form1.h"
+#include "ui/link/linkopener.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace quillrun::testing {
+
+// An opener that records the links it was asked to open instead of starting anything.
+class RecordingOpener final : public LinkOpener {
+public:
+    explicit RecordingOpener(std::vector<QString>& links) : links_(links) {}
+    Outcome open(const QString& link) override {
+        links_.push_back(link);
+        return {SuccessResult, 0};
+    }
+
+private:
+    std::vector<QString>& links_;
+};
+
+// A main window whose print, link and exit go to counters instead of the printer, the browser
+// and the end of the test program.
+struct MainWindowFixture {
+    ProgramRandomSource random;
+    std::unique_ptr<Form1> window;
+    int prints = 0;
+    int exits = 0;
+    std::vector<QString> links;
+    PrintResult nextPrint{true, 1, QStringLiteral("test"), {}};
+
+    MainWindowFixture() : window(std::make_unique<Form1>(random)) {
+        window->setPrintFunction(
+            [this](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
+                ++prints;
+                return nextPrint;
+            });
+        window->setLinkOpener(std::make_unique<RecordingOpener>(links));
+        window->setEndProgram([this] { ++exits; });
+    }
+};
+
+// Runs `action`, answering the first modal box it opens; returns that box's title and text, or
+// empty strings when none appeared.
+struct ModalBox {
+    bool shown = false;
+    QString title;
+    QString text;
+};
+
+inline ModalBox answerModalBox(const std::function<void()>& action) {
+    ModalBox seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = {true, box->windowTitle(), box->text()};
+            box->done(QMessageBox::Ok);
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+} // namespace quillrun::testing

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "labels/labelsurface.h"
+#include "printing/pageprinter.h"
+#include "sheet/sheetgenerator.h"
+#include "sheet/sheetgrid.h"
+
+#include <QPixmap>
+#include <functional>
+#include <memory>
+
+namespace quillrun {
+
+class LinkOpener;
+class RandomSource;
+
+// The main window: two banners, the commands row, the sheet grid with its footer and the legend,
+// all light labels on one surface. The sheet lives only in the grid `Label1`, which the generator
+// writes and the window paints from.
+class Form1 final : public LabelSurface {
+    Q_OBJECT
+
+public:
+    // How a print is carried out; the program prints on the default printer, tests put their
+    // own in its place.
+    using PrintFunction = std::function<PrintResult(const QString& jobTitle, QSizeF size,
+                                                    const std::function<void(QPainter&)>& paint)>;
+
+    // Creating the window loads it: its controls are built from the design and its load handler
+    // fills the first sheet. It stays hidden until shown.
+    explicit Form1(RandomSource& random, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    void GenerateSheet();
+    void ExecuteLink(const QString& link);
+
+    const SheetGrid& sheet() const { return Label1; }
+    const SheetGenerator& generator() const { return generator_; }
+    int sheetsGenerated() const { return sheetsGenerated_; }
+
+    void setPrintFunction(PrintFunction print) { print_ = std::move(print); }
+    void setLinkOpener(std::unique_ptr<LinkOpener> opener);
+    // What ending the program means; by default the event loop ends with status 0.
+    void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+
+    // Where the client area is placed on the screen when first shown.
+    static QPoint designPosition();
+    static QString websiteAddress();
+
+protected:
+    void labelClicked(const LightLabel& label) override;
+    void backgroundClicked() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Click();
+    void Label1_Click(std::int16_t index);
+    void Label2_Click();
+    void Label3_Click();
+    void Label4_Click();
+    void Label13_Click();
+
+    void printWindow();
+    void buildLabels();
+
+    SheetGrid Label1;
+    SheetGenerator generator_;
+    int sheetsGenerated_ = 0;
+    LabelPicture topBanner_;
+    LabelPicture bottomBanner_;
+    PrintFunction print_;
+    std::function<void()> endProgram_;
+    std::unique_ptr<LinkOpener> linkOpener_;
+};
+
+} // namespace quillrun

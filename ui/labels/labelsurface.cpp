@@ -1,0 +1,164 @@
+#include "labelsurface.h"
+
+#include "designcolour.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolTip>
+#include <functional>
+
+namespace quillrun {
+
+namespace {
+
+// The flat one-pixel frame of a boxed label: a plain dark line.
+const QColor FrameColour(0, 0, 0);
+
+bool isBlank(std::string_view caption) {
+    return caption.find_first_not_of(' ') == std::string_view::npos;
+}
+
+} // namespace
+
+std::size_t LabelSurface::TextKeyHash::operator()(const TextKey& key) const noexcept {
+    const std::size_t pointer = std::hash<const void*>{}(key.data);
+    return pointer ^ (key.size << 1) ^ (static_cast<std::size_t>(key.font) << 8) ^
+           (static_cast<std::size_t>(key.bold) << 16);
+}
+
+LabelSurface::LabelSurface(Colour background, QSize clientSize, QWidget* parent)
+    : QWidget(parent), background_(background), clientSize_(clientSize) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setFocusPolicy(Qt::NoFocus);
+    resize(clientSize_);
+}
+
+LabelSurface::~LabelSurface() = default;
+
+void LabelSurface::paintSurface(QPainter& painter, const QRect& area) const {
+    painter.fillRect(area, resolveColour(background_, palette()));
+    for (const LightLabel& label : labels_) {
+        if (label.box.intersects(area)) {
+            paintLabel(painter, label);
+        }
+    }
+}
+
+void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label) const {
+    if (label.picture != nullptr) {
+        // Wherever a design pixel covers more than one device pixel (a HiDPI screen, paper),
+        // the doubled image keeps the banner sharp.
+        const qreal scale =
+            painter.combinedTransform().m11() * painter.device()->devicePixelRatioF();
+        const QPixmap& pixmap = scale > 1.0 && !label.picture->doubled.isNull()
+                                    ? label.picture->doubled
+                                    : label.picture->standard;
+        painter.drawPixmap(QRect(label.box.topLeft(), label.box.size()), pixmap);
+        return;
+    }
+    QRect inner = label.box;
+    if (label.framed) {
+        // The whole box in the frame colour, then the inside over it: the frame of a neighbour
+        // that shares this pixel line is drawn in the same colour, so the two read as one line.
+        painter.fillRect(label.box, FrameColour);
+        inner.adjust(1, 1, -1, -1);
+    }
+    const SheetElement& face = *label.face;
+    if (label.opaque) {
+        painter.fillRect(inner, resolveColour(face.background, palette()));
+    }
+    if (isBlank(face.caption)) {
+        return;
+    }
+    const QStaticText& text = staticText(label);
+    const int width = static_cast<int>(text.size().width() + 0.5);
+    int x = inner.left();
+    if (label.align == TextAlign::Centre) {
+        x += (inner.width() - width) / 2;
+    } else if (label.align == TextAlign::Right) {
+        x = inner.left() + inner.width() - width;
+    }
+    const FontPair& fonts = fonts_[label.font];
+    painter.setFont(face.bold ? fonts.bold : fonts.regular);
+    painter.setPen(resolveColour(face.textColour, palette()));
+    // Labels draw their line of text from the top, inside the frame, not centred vertically.
+    painter.drawStaticText(QPoint(x, inner.top()), text);
+}
+
+const QStaticText& LabelSurface::staticText(const LightLabel& label) const {
+    const SheetElement& face = *label.face;
+    const TextKey key{face.caption.data(), face.caption.size(), label.font, face.bold};
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        QStaticText text(
+            QString::fromUtf8(face.caption.data(), static_cast<qsizetype>(face.caption.size())));
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        const FontPair& fonts = fonts_[label.font];
+        text.prepare(QTransform(), face.bold ? fonts.bold : fonts.regular);
+        found = texts_.emplace(key, std::move(text)).first;
+    }
+    return found->second;
+}
+
+const LightLabel* LabelSurface::labelAt(QPoint point) const {
+    for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
+        if (it->box.contains(point)) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+bool LabelSurface::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const LightLabel* label = labelAt(help->pos());
+        if (label != nullptr && label->toolTip != nullptr) {
+            QToolTip::showText(help->globalPos(), QString::fromUtf8(label->toolTip), this,
+                               label->box);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void LabelSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    paintSurface(painter, event->rect());
+}
+
+void LabelSurface::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = labelAt(event->position().toPoint());
+        pressActive_ = true;
+    }
+}
+
+void LabelSurface::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressActive_) {
+        return;
+    }
+    pressActive_ = false;
+    const QPoint point = event->position().toPoint();
+    if (!rect().contains(point)) {
+        return;
+    }
+    const LightLabel* released = labelAt(point);
+    if (released != pressed_) {
+        return;
+    }
+    if (released == nullptr) {
+        backgroundClicked();
+    } else if (released->handler != LightLabel::NoHandler) {
+        labelClicked(*released);
+    }
+}
+
+} // namespace quillrun

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "lightlabel.h"
+#include "sheet/colour.h"
+
+#include <QFont>
+#include <QStaticText>
+#include <QWidget>
+#include <array>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace quillrun {
+
+// The client area of a window that holds light labels: it paints them in design order, first
+// to last, so a later label lies in front, and maps a click or a tooltip request to the frontmost
+// label under the point or to the bare background. The same painting serves the screen and the
+// printer.
+class LabelSurface : public QWidget {
+    Q_OBJECT
+
+public:
+    // Regular and bold of one design font.
+    struct FontPair {
+        QFont regular;
+        QFont bold;
+    };
+
+    LabelSurface(Colour background, QSize clientSize, QWidget* parent = nullptr);
+    ~LabelSurface() override;
+
+    QSize clientSize() const { return clientSize_; }
+    std::span<const LightLabel> labels() const { return labels_; }
+    const FontPair& fontPair(int index) const { return fonts_[static_cast<std::size_t>(index)]; }
+
+    // Paints the background and every label that meets `area`, in surface coordinates.
+    void paintSurface(QPainter& painter, const QRect& area) const;
+
+    // The frontmost label whose box holds `point`, or nullptr for the bare background.
+    const LightLabel* labelAt(QPoint point) const;
+
+protected:
+    void setFonts(std::vector<FontPair> fonts) { fonts_ = std::move(fonts); }
+    void setLabels(std::vector<LightLabel> labels) { labels_ = std::move(labels); }
+
+    virtual void labelClicked(const LightLabel& label) = 0;
+    virtual void backgroundClicked() {}
+
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct TextKey {
+        const char* data;
+        std::size_t size;
+        std::uint8_t font;
+        bool bold;
+        friend bool operator==(const TextKey&, const TextKey&) = default;
+    };
+    struct TextKeyHash {
+        std::size_t operator()(const TextKey& key) const noexcept;
+    };
+
+    void paintLabel(QPainter& painter, const LightLabel& label) const;
+    const QStaticText& staticText(const LightLabel& label) const;
+
+    Colour background_;
+    QSize clientSize_;
+    std::vector<FontPair> fonts_;
+    std::vector<LightLabel> labels_;
+    // Laid-out text per distinct caption and font. Captions have static storage, so their
+    // address is a stable key.
+    mutable std::unordered_map<TextKey, QStaticText, TextKeyHash> texts_;
+
+    // Where the left button went down: a click is a press and a release over the same target.
+    const LightLabel* pressed_ = nullptr;
+    bool pressActive_ = false;
+};
+
+} // namespace quillrun
