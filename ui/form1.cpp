@@ -40,8 +40,10 @@ Form1::Form1(RandomSource& random, QWidget* parent)
                    QSize(pixelsFromTwips(form1::ClientWidth), pixelsFromTwips(form1::ClientHeight)),
                    parent),
       generator_(random), topBanner_(loadPicture("top")), bottomBanner_(loadPicture("bottom")),
-      print_(&printOnDefaultPrinter), endProgram_([] { QCoreApplication::exit(0); }),
-      linkOpener_(std::make_unique<LinkOpener>()) {
+      print_([](const QString& title, QSizeF size, const std::function<void(QPainter&)>& paint) {
+          return printOnDefaultPrinter(title, size, paint);
+      }),
+      endProgram_([] { QCoreApplication::exit(0); }), linkOpener_(std::make_unique<LinkOpener>()) {
     // A fixed single-line frame: the window menu and the close button, nothing to resize with.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
