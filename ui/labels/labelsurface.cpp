@@ -38,16 +38,41 @@ LabelSurface::LabelSurface(Colour background, QSize clientSize, QWidget* parent)
 
 LabelSurface::~LabelSurface() = default;
 
+void LabelSurface::setLabels(std::vector<LightLabel> labels) {
+    labels_ = std::move(labels);
+    updateBackgroundRegion();
+}
+
+void LabelSurface::updateBackgroundRegion() {
+    QRegion covered;
+    for (const LightLabel& label : labels_) {
+        if (label.picture != nullptr || label.opaque) {
+            covered += label.box;
+        }
+    }
+    backgroundRegion_ = QRegion(rect()) - covered;
+}
+
+void LabelSurface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateBackgroundRegion();
+}
+
 void LabelSurface::paintSurface(QPainter& painter, const QRect& area) const {
-    painter.fillRect(area, resolveColour(background_, palette()));
+    const QColor background = resolveColour(background_, palette());
+    for (const QRect& part : backgroundRegion_.intersected(area)) {
+        painter.fillRect(part, background);
+    }
+    PainterState state;
     for (const LightLabel& label : labels_) {
         if (label.box.intersects(area)) {
-            paintLabel(painter, label);
+            paintLabel(painter, label, state);
         }
     }
 }
 
-void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label) const {
+void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label,
+                              PainterState& state) const {
     if (label.picture != nullptr) {
         // Wherever a design pixel covers more than one device pixel (a HiDPI screen, paper),
         // the doubled image keeps the banner sharp.
@@ -73,8 +98,8 @@ void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label) const 
     if (isBlank(face.caption)) {
         return;
     }
-    const QStaticText& text = staticText(label);
-    const int width = static_cast<int>(text.size().width() + 0.5);
+    const CachedText& text = cachedText(label);
+    const int width = text.width;
     int x = inner.left();
     if (label.align == TextAlign::Centre) {
         x += (inner.width() - width) / 2;
@@ -82,13 +107,22 @@ void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label) const 
         x = inner.left() + inner.width() - width;
     }
     const FontPair& fonts = fonts_[label.font];
-    painter.setFont(face.bold ? fonts.bold : fonts.regular);
-    painter.setPen(resolveColour(face.textColour, palette()));
+    const QFont* font = face.bold ? &fonts.bold : &fonts.regular;
+    if (font != state.font) {
+        painter.setFont(*font);
+        state.font = font;
+    }
+    const QRgb pen = resolveColour(face.textColour, palette()).rgba();
+    if (!state.penSet || pen != state.pen) {
+        painter.setPen(QColor::fromRgba(pen));
+        state.pen = pen;
+        state.penSet = true;
+    }
     // Labels draw their line of text from the top, inside the frame, not centred vertically.
-    painter.drawStaticText(QPoint(x, inner.top()), text);
+    painter.drawStaticText(QPoint(x, inner.top()), text.text);
 }
 
-const QStaticText& LabelSurface::staticText(const LightLabel& label) const {
+const LabelSurface::CachedText& LabelSurface::cachedText(const LightLabel& label) const {
     const SheetElement& face = *label.face;
     const TextKey key{face.caption.data(), face.caption.size(), label.font, face.bold};
     auto found = texts_.find(key);
@@ -99,7 +133,8 @@ const QStaticText& LabelSurface::staticText(const LightLabel& label) const {
         text.setPerformanceHint(QStaticText::AggressiveCaching);
         const FontPair& fonts = fonts_[label.font];
         text.prepare(QTransform(), face.bold ? fonts.bold : fonts.regular);
-        found = texts_.emplace(key, std::move(text)).first;
+        const int width = static_cast<int>(text.size().width() + 0.5);
+        found = texts_.emplace(key, CachedText{std::move(text), width}).first;
     }
     return found->second;
 }

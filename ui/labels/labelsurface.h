@@ -4,6 +4,7 @@
 #include "sheet/colour.h"
 
 #include <QFont>
+#include <QRegion>
 #include <QStaticText>
 #include <QWidget>
 #include <array>
@@ -42,12 +43,13 @@ public:
 
 protected:
     void setFonts(std::vector<FontPair> fonts) { fonts_ = std::move(fonts); }
-    void setLabels(std::vector<LightLabel> labels) { labels_ = std::move(labels); }
+    void setLabels(std::vector<LightLabel> labels);
 
     virtual void labelClicked(const LightLabel& label) = 0;
     virtual void backgroundClicked() {}
 
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -64,8 +66,21 @@ private:
         std::size_t operator()(const TextKey& key) const noexcept;
     };
 
-    void paintLabel(QPainter& painter, const LightLabel& label) const;
-    const QStaticText& staticText(const LightLabel& label) const;
+    struct CachedText {
+        QStaticText text;
+        int width;
+    };
+    // What the painter is already set to, so a run of labels in one font and colour does not
+    // pay for setting them again.
+    struct PainterState {
+        const QFont* font = nullptr;
+        QRgb pen = 0;
+        bool penSet = false;
+    };
+
+    void paintLabel(QPainter& painter, const LightLabel& label, PainterState& state) const;
+    const CachedText& cachedText(const LightLabel& label) const;
+    void updateBackgroundRegion();
 
     Colour background_;
     QSize clientSize_;
@@ -73,7 +88,10 @@ private:
     std::vector<LightLabel> labels_;
     // Laid-out text per distinct caption and font. Captions have static storage, so their
     // address is a stable key.
-    mutable std::unordered_map<TextKey, QStaticText, TextKeyHash> texts_;
+    mutable std::unordered_map<TextKey, CachedText, TextKeyHash> texts_;
+    // The part of the client area that no opaque label or picture covers: only there does the
+    // window's own background need painting.
+    QRegion backgroundRegion_;
 
     // Where the left button went down: a click is a press and a release over the same target.
     const LightLabel* pressed_ = nullptr;

@@ -1,0 +1,58 @@
+// The costs a user feels in the main window: "[ Generate New ]" with the full repaint that
+// follows it, and one printed page rendered as vector PDF.
+#include "sheet/randomsource.h"
+#include "ui/form1.h"
+#include "ui/printing/pdfpage.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace quillrun;
+
+// The repaint goes into an image of the backing store's format, through the same paint routine
+// the window's paint event runs.
+void GenerateAndRepaint(benchmark::State& state) {
+    ProgramRandomSource random;
+    Form1 window(random);
+    QImage backingStore(window.clientSize(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window.GenerateSheet();
+        QPainter painter(&backingStore);
+        window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
+    }
+}
+BENCHMARK(GenerateAndRepaint)->Unit(benchmark::kMillisecond);
+
+void PrintPage(benchmark::State& state) {
+    ProgramRandomSource random;
+    Form1 window(random);
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    const auto paint = [&](QPainter& painter) {
+        window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
+    };
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        bytes = renderPdfPage(QSizeF(window.clientSize()), paint, layout).size();
+    }
+    state.counters["pdf_KiB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(PrintPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
