@@ -18,6 +18,7 @@ test_packages=(
     clang-format
     xvfb xauth xdotool x11-utils imagemagick   # real windows, clicks and screenshots
     cups cups-client cups-filters poppler-utils # a private print queue and reading its PDF back
+    desktop-file-utils appstream                # validating the desktop entry and metainfo
 )
 
 packages=("${run_packages[@]}")
