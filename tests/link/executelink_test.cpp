@@ -1,0 +1,234 @@
+#include "fakeopener.h"
+#include "ui/link/executelink.h"
+#include "ui/link/linkopener.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <climits>
+#include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
+
+namespace quillrun {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakeOpener;
+using test::PathOverride;
+
+const QString Link = QStringLiteral("http://quillrun.example/ee/");
+
+struct SeenBox {
+    bool isMessageBox = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons standardButtons;
+    qsizetype buttonCount = 0;
+    bool modal = false;
+    bool pointerClearedWhileShown = false;
+};
+
+// Reads and dismisses whatever modal box shows while it is alive.
+class BoxWatcher {
+public:
+    BoxWatcher() {
+        QTimer::singleShot(0, &guard_, [this] { look(); });
+    }
+    const std::optional<SeenBox>& seen() const { return seen_; }
+
+private:
+    void look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            QTimer::singleShot(10, &guard_, [this] { look(); });
+            return;
+        }
+        SeenBox seen;
+        seen.title = modal->windowTitle();
+        seen.modal = modal->isModal();
+        seen.pointerClearedWhileShown = QGuiApplication::overrideCursor() == nullptr;
+        QAbstractButton* ok = nullptr;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.isMessageBox = true;
+            seen.text = box->text();
+            seen.icon = box->icon();
+            seen.standardButtons = box->standardButtons();
+            seen.buttonCount = box->buttons().size();
+            ok = box->button(QMessageBox::Ok);
+        }
+        seen_ = seen;
+        if (ok != nullptr) {
+            ok->click();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->done(0);
+        } else {
+            modal->close();
+        }
+    }
+
+    QObject guard_;
+    std::optional<SeenBox> seen_;
+};
+
+void pushWaitPointers(int count) {
+    for (int i = 0; i < count; ++i) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+void expectFailureBox(const std::optional<SeenBox>& seen, const QString& code) {
+    ASSERT_TRUE(seen.has_value()) << "no box";
+    EXPECT_TRUE(seen->isMessageBox);
+    EXPECT_EQ(seen->title, QStringLiteral("frmAbout::ExecuteLink"));
+    EXPECT_EQ(seen->text,
+              QStringLiteral("Error Opening Link to ") + Link + QStringLiteral("\n\n") + code);
+    EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen->standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen->buttonCount, 1);
+    EXPECT_TRUE(seen->modal);
+    EXPECT_TRUE(seen->pointerClearedWhileShown);
+}
+
+// A failing test must not leave its pointers to the next one.
+class ExecuteLinkTest : public testing::Test {
+protected:
+    void TearDown() override {
+        while (QGuiApplication::overrideCursor() != nullptr) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+};
+
+class ExecuteLinkWithXdgOpen : public ExecuteLinkTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ExecuteLinkWithXdgOpen, ReportsOnlyARefusedRequestAndEndsWithTheDefaultPointer) {
+    const int pushedBefore = GetParam();
+    const struct {
+        const char* label;
+        std::optional<int> status;   // none: no opener on PATH
+        std::optional<QString> code; // none: no box
+    } rows[] = {
+        {"opened", 0, std::nullopt},
+        {"bad usage", 1, QStringLiteral("1")},
+        {"no method available", 3, QStringLiteral("3")},
+        {"action failed", 4, QStringLiteral("4")},
+        {"opener missing", std::nullopt, QStringLiteral("2")},
+    };
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    QWidget window;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        std::optional<FakeOpener> fake;
+        if (row.status) {
+            fake.emplace(*row.status);
+        }
+        PathOverride path(fake ? fake->folder() + u':' + qEnvironmentVariable("PATH")
+                               : empty.path());
+        LinkOpener opener;
+        pushWaitPointers(pushedBefore);
+        BoxWatcher watcher;
+
+        ExecuteLink(Link, opener, &window);
+
+        if (row.code) {
+            expectFailureBox(watcher.seen(), *row.code);
+        } else {
+            EXPECT_FALSE(watcher.seen().has_value()) << watcher.seen()->text.toStdString();
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        if (fake) {
+            EXPECT_EQ(fake->arguments(), QStringList{Link});
+        }
+        EXPECT_TRUE(test::zombieChildren().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PointersPushedBefore, ExecuteLinkWithXdgOpen, testing::Values(0, 2));
+
+TEST_F(ExecuteLinkTest, AnOpenerStillRunningAtTheBoundCountsAsOpened) {
+    FakeOpener fake(0, FakeOpener::Ending::HangUntilReleased);
+    PathOverride path(fake.folder() + u':' + qEnvironmentVariable("PATH"));
+    LinkOpener opener(300ms);
+    pushWaitPointers(2);
+    BoxWatcher watcher;
+
+    const auto start = std::chrono::steady_clock::now();
+    ExecuteLink(Link, opener, nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms + 3s);
+
+    EXPECT_FALSE(watcher.seen().has_value());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    const std::optional<pid_t> pid = fake.pid(3s);
+    ASSERT_TRUE(pid.has_value());
+    EXPECT_NE(test::processState(*pid).value_or('Z'), 'Z') << "the opener was ended";
+    fake.release();
+    EXPECT_TRUE(test::disappears(*pid, 5s)) << "not reaped";
+}
+
+// Stands in for the opener where the platform's opener cannot give the result under test.
+class ScriptedOpener : public LinkOpener {
+public:
+    ScriptedOpener(std::optional<Outcome> outcome) : outcome_(outcome) {}
+    Outcome open(const QString& link) override {
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        waitPointerShown = pointer != nullptr && pointer->shape() == Qt::WaitCursor;
+        receivedLink = link;
+        if (!outcome_) {
+            throw std::runtime_error("opener unreachable");
+        }
+        return *outcome_;
+    }
+
+    bool waitPointerShown = false;
+    QString receivedLink;
+
+private:
+    std::optional<Outcome> outcome_;
+};
+
+TEST_F(ExecuteLinkTest, TreatsEveryShellResultButZeroAsOpened) {
+    const struct {
+        const char* label;
+        std::optional<LinkOpener::Outcome> outcome; // none: the opener throws
+        std::optional<QString> code;                // none: no box
+    } rows[] = {
+        {"zero", LinkOpener::Outcome{0, 2}, QStringLiteral("2")},
+        {"zero, negative code", LinkOpener::Outcome{0, -5}, QStringLiteral("-5")},
+        {"zero, largest code", LinkOpener::Outcome{0, INT_MAX}, QStringLiteral("2147483647")},
+        {"opener throws", std::nullopt, QStringLiteral("2")},
+        {"one", LinkOpener::Outcome{1, 7}, std::nullopt},
+        {"two", LinkOpener::Outcome{2, 7}, std::nullopt},
+        {"thirty-two", LinkOpener::Outcome{32, 7}, std::nullopt},
+        {"thirty-three", LinkOpener::Outcome{33, 0}, std::nullopt},
+        {"negative", LinkOpener::Outcome{-1, 7}, std::nullopt},
+        {"most negative", LinkOpener::Outcome{INT_MIN, 7}, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        ScriptedOpener opener(row.outcome);
+        pushWaitPointers(1);
+        BoxWatcher watcher;
+
+        ExecuteLink(Link, opener, nullptr);
+
+        EXPECT_TRUE(opener.waitPointerShown);
+        EXPECT_EQ(opener.receivedLink, Link);
+        if (row.code) {
+            expectFailureBox(watcher.seen(), *row.code);
+        } else {
+            EXPECT_FALSE(watcher.seen().has_value());
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace quillrun

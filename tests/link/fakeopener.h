@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+#include <optional>
+#include <sys/types.h>
+
+namespace quillrun::test {
+
+// A stand-in for xdg-open: a script of that name in a folder of its own that records its
+// arguments, one a line, and its pid, then exits with a chosen status or hangs until released.
+class FakeOpener {
+public:
+    enum class Ending { Exit, KilledBySignal, HangUntilReleased };
+
+    explicit FakeOpener(int exitStatus, Ending ending = Ending::Exit);
+    ~FakeOpener();
+    FakeOpener(const FakeOpener&) = delete;
+    FakeOpener& operator=(const FakeOpener&) = delete;
+
+    QString folder() const { return dir_.path(); }
+    QString scriptPath() const;
+    bool ran() const;
+    QStringList arguments() const;
+    // The opener's pid, once it has started (waits up to `wait` for it to say).
+    std::optional<pid_t> pid(std::chrono::milliseconds wait) const;
+    void release() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Sets PATH for the lifetime of the object.
+class PathOverride {
+public:
+    explicit PathOverride(const QString& path);
+    ~PathOverride();
+    PathOverride(const PathOverride&) = delete;
+    PathOverride& operator=(const PathOverride&) = delete;
+
+private:
+    QByteArray saved_;
+};
+
+// Process state letter from /proc ('R', 'S', 'Z', ...), or nothing once the process is gone.
+std::optional<char> processState(pid_t pid);
+// Children of this process that have exited and not been reaped.
+QList<pid_t> zombieChildren();
+// Waits until the process has disappeared (reaped), up to `wait`.
+bool disappears(pid_t pid, std::chrono::milliseconds wait);
+
+} // namespace quillrun::test

@@ -1,0 +1,186 @@
+#include "fakeopener.h"
+#include "ui/link/linkopener.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace quillrun {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakeOpener;
+using test::PathOverride;
+using Ending = FakeOpener::Ending;
+
+QString pathWithFirst(const QString& folder) {
+    return folder + u':' + qEnvironmentVariable("PATH");
+}
+
+TEST(LinkOpener, MapsTheOpenersEndingToAShellResult) {
+    const struct {
+        const char* label;
+        int status;
+        Ending ending;
+        int shellResult;
+        int errorCode;
+    } rows[] = {
+        {"opened", 0, Ending::Exit, LinkOpener::SuccessResult, 0},
+        {"bad usage", 1, Ending::Exit, 0, 1},
+        {"no method available", 3, Ending::Exit, 0, 3},
+        {"action failed", 4, Ending::Exit, 0, 4},
+        {"highest status", 255, Ending::Exit, 0, 255},
+        {"killed by SIGTERM", 0, Ending::KilledBySignal, 0, 128 + 15},
+    };
+    static_assert(LinkOpener::SuccessResult > 32);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        FakeOpener fake(row.status, row.ending);
+        PathOverride path(pathWithFirst(fake.folder()));
+        LinkOpener opener;
+        const LinkOpener::Outcome outcome = opener.open(QStringLiteral("http://example.org/ee/"));
+        EXPECT_EQ(outcome.shellResult, row.shellResult);
+        EXPECT_EQ(outcome.errorCode, row.errorCode);
+        EXPECT_EQ(fake.arguments(), QStringList{QStringLiteral("http://example.org/ee/")});
+        EXPECT_TRUE(test::zombieChildren().isEmpty());
+    }
+}
+
+TEST(LinkOpener, KeepsWhatItFoundOnPathAtItsFirstCall) {
+    FakeOpener fake(0);
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const QString link = QStringLiteral("http://example.org/ee/");
+
+    {
+        SCOPED_TRACE("found first, then gone from PATH");
+        LinkOpener opener;
+        {
+            PathOverride path(pathWithFirst(fake.folder()));
+            EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
+        }
+        QFile::remove(fake.folder() + QStringLiteral("/args"));
+        PathOverride path(empty.path());
+        EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
+        EXPECT_TRUE(fake.ran());
+    }
+    {
+        SCOPED_TRACE("missing first, then on PATH");
+        LinkOpener opener;
+        {
+            PathOverride path(empty.path());
+            const LinkOpener::Outcome outcome = opener.open(link);
+            EXPECT_EQ(outcome.shellResult, 0);
+            EXPECT_EQ(outcome.errorCode, LinkOpener::NotFoundError);
+        }
+        QFile::remove(fake.folder() + QStringLiteral("/args"));
+        PathOverride path(pathWithFirst(fake.folder()));
+        const LinkOpener::Outcome outcome = opener.open(link);
+        EXPECT_EQ(outcome.shellResult, 0);
+        EXPECT_EQ(outcome.errorCode, LinkOpener::NotFoundError);
+        EXPECT_FALSE(fake.ran());
+    }
+    {
+        SCOPED_TRACE("found first, then cannot be started");
+        FakeOpener doomed(0);
+        LinkOpener opener;
+        PathOverride path(pathWithFirst(doomed.folder()));
+        EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
+        QFile::remove(doomed.scriptPath());
+        const LinkOpener::Outcome outcome = opener.open(link);
+        EXPECT_EQ(outcome.shellResult, 0);
+        EXPECT_EQ(outcome.errorCode, LinkOpener::NotFoundError);
+    }
+}
+
+TEST(LinkOpener, HandsTheLinkOverVerbatimWithoutAShell) {
+    QTemporaryDir traps;
+    ASSERT_TRUE(traps.isValid());
+    const auto trap = [&](const char* name) {
+        return traps.filePath(QString::fromLatin1(name));
+    };
+    const QString links[] = {
+        QStringLiteral("http://example.org/ee/?q=$(touch ") + trap("subst") + u')',
+        QStringLiteral("http://example.org/ee/`touch ") + trap("backquote") + u'`',
+        QStringLiteral("http://example.org/ee/; touch ") + trap("semicolon"),
+        QStringLiteral("http://example.org/ee/?a=1&b=2 && touch ") + trap("and"),
+        QStringLiteral("http://example.org/ee/ | touch ") + trap("pipe"),
+        QStringLiteral("http://example.org/ee/ two  words 'single' \"double\" \\ *"),
+        QStringLiteral(
+            "http://example.org/ee/\u043a\u0438\u0440\u0438\u043b\u043b\u0438\u0446\u0430"),
+    };
+    for (const QString& link : links) {
+        SCOPED_TRACE(link.toStdString());
+        FakeOpener fake(0);
+        PathOverride path(pathWithFirst(fake.folder()));
+        LinkOpener opener;
+        EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
+        EXPECT_EQ(fake.arguments(), QStringList{link});
+    }
+    EXPECT_TRUE(QDir(traps.path()).isEmpty());
+}
+
+TEST(LinkOpener, LeavesAnOpenerThatOutlastsTheBoundRunningAndReapsItLater) {
+    FakeOpener fake(0, Ending::HangUntilReleased);
+    PathOverride path(pathWithFirst(fake.folder()));
+    constexpr auto bound = 300ms;
+    constexpr auto slack = 3s;
+
+    std::optional<pid_t> pid;
+    {
+        LinkOpener opener(bound);
+        const auto start = std::chrono::steady_clock::now();
+        const LinkOpener::Outcome outcome = opener.open(QStringLiteral("http://example.org/ee/"));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(outcome.shellResult, LinkOpener::SuccessResult);
+        EXPECT_EQ(outcome.errorCode, 0);
+        EXPECT_GE(took, bound);
+        EXPECT_LT(took, bound + slack);
+        pid = fake.pid(slack);
+        ASSERT_TRUE(pid.has_value());
+    }
+    // Neither the bound nor the opener object's end touches it, and whoever reaps it must still
+    // be waiting well after the bound.
+    QThread::msleep(1000);
+    const std::optional<char> state = test::processState(*pid);
+    ASSERT_TRUE(state.has_value());
+    EXPECT_NE(*state, 'Z');
+    EXPECT_EQ(fake.arguments(), QStringList{QStringLiteral("http://example.org/ee/")});
+
+    fake.release();
+    EXPECT_TRUE(test::disappears(*pid, 5s)) << "state " << test::processState(*pid).value_or('?');
+    EXPECT_TRUE(test::zombieChildren().isEmpty());
+}
+
+TEST(LinkOpener, TheProgramsEndLeavesARunningOpenerAlone) {
+    FakeOpener fake(0, Ending::HangUntilReleased);
+    PathOverride path(pathWithFirst(fake.folder()));
+
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    char flag[] = "--open-then-exit";
+    char link[] = "http://example.org/ee/";
+    char* argv[] = {const_cast<char*>(self.constData()), flag, link, nullptr};
+    pid_t program = 0;
+    ASSERT_EQ(posix_spawn(&program, self.constData(), nullptr, nullptr, argv, environ), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    const std::optional<pid_t> pid = fake.pid(3s);
+    ASSERT_TRUE(pid.has_value());
+    const std::optional<char> state = test::processState(*pid);
+    ASSERT_TRUE(state.has_value()) << "the opener ended with the program";
+    EXPECT_NE(*state, 'Z');
+    fake.release();
+}
+
+} // namespace
+} // namespace quillrun
