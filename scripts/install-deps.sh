@@ -2,6 +2,8 @@
 # Installs the Debian packages that a profile needs, and only those that are missing.
 #   install-deps.sh run    what building and running the program needs
 #   install-deps.sh test   that, plus what the test suite and the benchmarks need
+#   install-deps.sh package  that of "run", plus what checking the Debian package on a clean root
+#                          needs
 set -euo pipefail
 
 profile=${1:-run}
@@ -19,12 +21,23 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick   # real windows, clicks and screenshots
     cups cups-client cups-filters poppler-utils # a private print queue and reading its PDF back
     desktop-file-utils appstream                # validating the desktop entry and metainfo
+    valgrind                                    # instruction counts of the benchmarks
+)
+
+package_packages=(
+    debootstrap lintian   # a clean Debian root for the package, and the package's linter
 )
 
 packages=("${run_packages[@]}")
-if [[ $profile == test ]]; then
-    packages+=("${test_packages[@]}")
-fi
+case $profile in
+run) ;;
+test) packages+=("${test_packages[@]}") ;;
+package) packages+=("${package_packages[@]}") ;;
+*)
+    echo "install-deps: unknown profile '$profile' (run, test or package)" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
