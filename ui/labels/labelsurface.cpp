@@ -81,6 +81,9 @@ void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label,
         const QPixmap& pixmap = scale > 1.0 && !label.picture->doubled.isNull()
                                     ? label.picture->doubled
                                     : label.picture->standard;
+        // Flat colours and lettering: a lossless image is both sharper and smaller than the
+        // JPEG a PDF would otherwise get.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         painter.drawPixmap(QRect(label.box.topLeft(), label.box.size()), pixmap);
         return;
     }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace quillrun::test {
+
+// The print system that tests/support/with-cups.sh set up for this process.
+struct PrivateCups {
+    QString queue;      // the server's default queue
+    QString outputFile; // where that queue writes each job's PDF
+    QString socket;
+    QString spool;
+
+    // The document of a job as the program submitted it, before any filter ran.
+    QString submittedDocument(int jobId) const;
+
+    // Empty outside with-cups.sh.
+    static std::optional<PrivateCups> fromEnvironment();
+};
+
+// Runs one of the print system's command-line tools against the private server.
+testing::AssertionResult runTool(const QString& program, const QStringList& arguments);
+// What `lpstat -o` lists: the jobs not yet finished.
+QString pendingJobs();
+// Waits, bounded, until no job is pending and `path` holds the finished PDF.
+testing::AssertionResult waitForPrintedFile(const QString& path);
+
+// libcups reads CUPS_SERVER once per process; this makes it read it again.
+void forgetCupsServer();
+
+// Sets or unsets an environment variable for the lifetime of the object.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, std::optional<QByteArray> value);
+    ~EnvironmentOverride();
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+private:
+    const char* name_;
+    std::optional<QByteArray> saved_;
+};
+
+} // namespace quillrun::test

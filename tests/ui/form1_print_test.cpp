@@ -1,0 +1,161 @@
+// The main window printing through a real print system: the private CUPS of
+// tests/support/with-cups.sh, whose default queue writes each job as a PDF.
+#include "../printing/pdftext.h"
+#include "../printing/privatecups.h"
+#include "ui/form1.h"
+#include "ui/form1design.h"
+#include "windowfixture.h"
+
+#include <QFile>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace quillrun {
+namespace {
+
+using test::PrivateCups;
+
+// Reads the grid back from a printed page: each word goes to the game cell whose centre is
+// nearest, with the page's scale and offset found from where level 48 and level 0 landed.
+struct PrintedSheet {
+    QString levels[49];
+    QString cells[49][22];
+    int stray = 0;
+};
+
+PrintedSheet readSheet(const test::PdfTextLayer& page) {
+    PrintedSheet sheet;
+    std::optional<test::PdfWord> top, bottom;
+    for (const auto& word : page.words) {
+        if (word.box.center().x() < page.pageSize.width() / 8) {
+            if (word.text == "48" && !top) {
+                top = word;
+            } else if (word.text == "0") {
+                bottom = word;
+            }
+        }
+    }
+    if (!top || !bottom) {
+        return sheet;
+    }
+    // Level number centres lie at design y 88.5 (level 48) and 856.5 (level 0), x 28.5.
+    const double scale = (bottom->box.center().y() - top->box.center().y()) / 768.0;
+    const double originX = top->box.center().x() - 28.5 * scale;
+    const double originY = top->box.center().y() - 88.5 * scale;
+    for (const auto& word : page.words) {
+        const double x = (word.box.center().x() - originX) / scale;
+        const double y = (word.box.center().y() - originY) / scale;
+        const int row = static_cast<int>(std::floor((y - 80.0) / 16.0));
+        if (row < 0 || row > 48) {
+            continue;
+        }
+        if (x >= 8 && x < 48) {
+            sheet.levels[row] = word.text;
+            continue;
+        }
+        const int column = static_cast<int>(std::floor((x - 120.0) / 24.0));
+        if (x < 120 || column > 21) {
+            ++sheet.stray;
+            continue;
+        }
+        QString& cell = sheet.cells[row][column];
+        if (!cell.isEmpty()) {
+            ++sheet.stray;
+        }
+        cell = word.text;
+    }
+    return sheet;
+}
+
+class Form1Print : public ::testing::Test {
+protected:
+    std::optional<PrivateCups> cups = PrivateCups::fromEnvironment();
+    ProgramRandomSource random;
+    Form1 window{random};
+
+    void SetUp() override {
+        if (!cups) {
+            GTEST_SKIP() << "needs the private print system of tests/support/with-cups.sh";
+        }
+        window.setEndProgram([] {});
+        window.show();
+        QFile::remove(cups->outputFile);
+    }
+    void click(QPoint point) { QTest::mouseClick(&window, Qt::LeftButton, {}, point); }
+
+    void expectPrintedSheetIsShownSheet() {
+        ASSERT_TRUE(test::waitForPrintedFile(cups->outputFile));
+        const auto page = test::readPdfTextFile(cups->outputFile);
+        ASSERT_TRUE(page.read) << page.error.toStdString();
+        const PrintedSheet printed = readSheet(page);
+        EXPECT_EQ(printed.stray, 0);
+        for (int row = 0; row < 49; ++row) {
+            EXPECT_EQ(printed.levels[row], QString::number(48 - row));
+            for (int column = 0; column < 22; ++column) {
+                const auto caption =
+                    window.sheet().element(SheetGrid::gameCellIndex(row, column)).caption;
+                ASSERT_EQ(printed.cells[row][column].toStdString(), caption)
+                    << "row " << row << " column " << column;
+            }
+        }
+        QFile::remove(cups->outputFile);
+    }
+};
+
+TEST_F(Form1Print, ThePageHoldsTheSheetTheWindowShows) {
+    click({140, 70});
+    EXPECT_EQ(window.windowTitle(), form1::PrintingCaption);
+    expectPrintedSheetIsShownSheet();
+
+    click({20, 70}); // [ Generate New ]
+    click({3, 500}); // the bare background prints as well
+    expectPrintedSheetIsShownSheet();
+}
+
+TEST_F(Form1Print, ARefusedOrUnreachablePrintIsExplainedAndTheWindowGoesOn) {
+    const struct {
+        const char* what;
+        bool reject;
+        bool unreachable;
+    } cases[] = {
+        {"queue refusing jobs", true, false},
+        {"print system unreachable", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        click({130, 85}); // credits, so an unchanged caption is visible as such
+        const QString caption = window.windowTitle();
+        if (c.reject) {
+            ASSERT_TRUE(test::runTool(QStringLiteral("cupsreject"), {cups->queue}));
+        }
+        std::optional<test::EnvironmentOverride> server;
+        if (c.unreachable) {
+            server.emplace("CUPS_SERVER", QByteArray("/nonexistent/cups.sock"));
+            test::forgetCupsServer();
+        }
+
+        const auto box = testing::answerModalBox([&] { click({140, 70}); });
+
+        if (c.reject) {
+            ASSERT_TRUE(test::runTool(QStringLiteral("cupsaccept"), {cups->queue}));
+        }
+        server.reset();
+        test::forgetCupsServer();
+        EXPECT_TRUE(box.shown);
+        EXPECT_FALSE(box.text.isEmpty());
+        if (c.reject) {
+            EXPECT_TRUE(box.text.contains(cups->queue)) << box.text.toStdString();
+        }
+        EXPECT_EQ(window.windowTitle(), caption);
+
+        click({140, 70});
+        EXPECT_EQ(window.windowTitle(), form1::PrintingCaption) << "prints again afterwards";
+        ASSERT_TRUE(test::waitForPrintedFile(cups->outputFile));
+        QFile::remove(cups->outputFile);
+    }
+}
+
+} // namespace
+} // namespace quillrun

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <cups/cups.h>
+
+namespace quillrun {
+
+// The print system's client library, bound at run time. Linking libcups would load it, and
+// everything it pulls in, on every start-up; only a print needs it, so the first print loads it
+// and it stays loaded. The header serves for the types and prototypes only.
+class CupsLibrary {
+public:
+    static constexpr const char* SoName = "libcups.so.2";
+
+    // The process's binding, loaded by the first call.
+    static const CupsLibrary& shared();
+
+    explicit CupsLibrary(const char* soName);
+    CupsLibrary(const CupsLibrary&) = delete;
+    CupsLibrary& operator=(const CupsLibrary&) = delete;
+
+    bool isLoaded() const { return loaded_; }
+    // Why the library could not be bound; empty when it is loaded.
+    const QString& loadError() const { return loadError_; }
+
+    decltype(&::cupsServer) cupsServer = nullptr;
+    decltype(&::ippPort) ippPort = nullptr;
+    decltype(&::cupsEncryption) cupsEncryption = nullptr;
+    decltype(&::cupsUser) cupsUser = nullptr;
+    decltype(&::httpConnect2) httpConnect2 = nullptr;
+    decltype(&::httpSetTimeout) httpSetTimeout = nullptr;
+    decltype(&::httpClose) httpClose = nullptr;
+    decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
+    decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsGetDefault2) cupsGetDefault2 = nullptr;
+    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+    decltype(&::cupsGetOption) cupsGetOption = nullptr;
+    decltype(&::ippNewRequest) ippNewRequest = nullptr;
+    decltype(&::ippAddString) ippAddString = nullptr;
+    decltype(&::cupsEncodeOptions2) cupsEncodeOptions2 = nullptr;
+    decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
+    decltype(&::ippGetInteger) ippGetInteger = nullptr;
+    decltype(&::ippDelete) ippDelete = nullptr;
+    decltype(&::cupsSendRequest) cupsSendRequest = nullptr;
+    decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
+    decltype(&::cupsGetResponse) cupsGetResponse = nullptr;
+    decltype(&::cupsLastError) cupsLastError = nullptr;
+    decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+
+private:
+    bool loaded_ = false;
+    QString loadError_;
+};
+
+} // namespace quillrun

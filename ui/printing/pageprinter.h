@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+
+class QPainter;
+
+namespace quillrun {
+
+class CupsLibrary;
+
+// What became of a print. `message` is a sentence for the user, naming the printer where one is
+// known; it is empty when the print system took the job.
+struct PrintResult {
+    bool accepted = false;
+    int jobId = 0;
+    QString printer;
+    QString message;
+};
+
+// Prints the picture that `paint` draws, 0,0 to `sourceSize`, as one portrait page on the print
+// system's default destination, in that destination's default paper size, and waits only until
+// the print system has taken or refused the job.
+PrintResult printOnDefaultPrinter(const QString& jobTitle, QSizeF sourceSize,
+                                  const std::function<void(QPainter&)>& paint);
+// The same through a given binding of the print system.
+PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTitle,
+                                  QSizeF sourceSize, const std::function<void(QPainter&)>& paint);
+
+// The paper of a destination's "media" value: a PWG name ("iso_a4_210x297mm"), a PPD name
+// ("Letter"), or either followed by tray and type ("A4,Tray1"). A4 when there is none.
+QPageSize pageSizeForMedia(const QString& media);
+
+} // namespace quillrun
