@@ -21,7 +21,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick   # real windows, clicks and screenshots
     cups cups-client cups-filters poppler-utils # a private print queue and reading its PDF back
     desktop-file-utils appstream                # validating the desktop entry and metainfo
-    valgrind                                    # instruction counts of the benchmarks
+    valgrind libxdamage-dev                     # instruction counts and start-up of the benchmarks
 )
 
 package_packages=(

@@ -15,9 +15,9 @@ namespace quillrun {
 
 namespace {
 
-LabelPicture loadPicture(const char* name) {
+LabelPicture banner(const char* name) {
     const QString base = QStringLiteral(":/banners/%1").arg(QLatin1String(name));
-    return {QPixmap(base + QStringLiteral(".png")), QPixmap(base + QStringLiteral("@2x.png"))};
+    return LabelPicture(base + QStringLiteral(".png"), base + QStringLiteral("@2x.png"));
 }
 
 LightLabel labelFrom(const form1::LabelDesign& design) {
@@ -39,7 +39,7 @@ Form1::Form1(RandomSource& random, QWidget* parent)
     : LabelSurface(colours::Paper,
                    QSize(pixelsFromTwips(form1::ClientWidth), pixelsFromTwips(form1::ClientHeight)),
                    parent),
-      generator_(random), topBanner_(loadPicture("top")), bottomBanner_(loadPicture("bottom")),
+      generator_(random), topBanner_(banner("top")), bottomBanner_(banner("bottom")),
       print_([](const QString& title, QSizeF size, const std::function<void(QPainter&)>& paint) {
           return printOnDefaultPrinter(title, size, paint);
       }),

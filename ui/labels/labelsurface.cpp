@@ -78,9 +78,7 @@ void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label,
         // the doubled image keeps the banner sharp.
         const qreal scale =
             painter.combinedTransform().m11() * painter.device()->devicePixelRatioF();
-        const QPixmap& pixmap = scale > 1.0 && !label.picture->doubled.isNull()
-                                    ? label.picture->doubled
-                                    : label.picture->standard;
+        const QPixmap& pixmap = label.picture->pixmap(scale > 1.0);
         // Flat colours and lettering: a lossless image is both sharper and smaller than the
         // JPEG a PDF would otherwise get.
         painter.setRenderHint(QPainter::LosslessImageRendering);

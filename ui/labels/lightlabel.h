@@ -4,15 +4,33 @@
 
 #include <QPixmap>
 #include <QRect>
+#include <QString>
+#include <array>
 #include <cstdint>
 
 namespace quillrun {
 
-// The fixed image of a picture box, at the window's size and at twice it, for HiDPI screens
-// and for paper.
-struct LabelPicture {
-    QPixmap standard;
-    QPixmap doubled;
+// The fixed image of a picture box, from a PNG at the window's size and one at twice it (HiDPI
+// screens, paper). Each is decoded when it is first drawn, not when the window is built, so a
+// window loaded hidden costs no image decoding until it shows.
+class LabelPicture {
+public:
+    explicit LabelPicture(QString standardPath, QString doubledPath)
+        : paths_{std::move(standardPath), std::move(doubledPath)} {}
+
+    const QPixmap& pixmap(bool doubled) const {
+        const auto which = static_cast<std::size_t>(doubled);
+        if (!loaded_[which]) {
+            pixmaps_[which].load(paths_[which]);
+            loaded_[which] = true;
+        }
+        return pixmaps_[which];
+    }
+
+private:
+    std::array<QString, 2> paths_;
+    mutable std::array<QPixmap, 2> pixmaps_;
+    mutable std::array<bool, 2> loaded_{};
 };
 
 enum class TextAlign : std::uint8_t { Left, Centre, Right };
