@@ -2,6 +2,7 @@
 // follows it, and one printed page rendered as vector PDF.
 #include "sheet/randomsource.h"
 #include "ui/form1.h"
+#include "ui/printing/pageprinter.h"
 #include "ui/printing/pdfpage.h"
 
 #include <QApplication>
@@ -43,6 +44,30 @@ void PrintPage(benchmark::State& state) {
     state.counters["pdf_KiB"] = static_cast<double>(bytes) / 1024.0;
 }
 BENCHMARK(PrintPage)->Unit(benchmark::kMillisecond);
+
+// One print as the user starts it: the page rendered and handed to the print system, which
+// must answer that it took the job. Runs only against a print server, such as the private one
+// of tests/support/with-cups.sh (see bench/measure-print.sh).
+void PrintThroughCups(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+        state.SkipWithError("needs CUPS_SERVER: run through bench/measure-print.sh");
+        return;
+    }
+    ProgramRandomSource random;
+    Form1 window(random);
+    const auto paint = [&](QPainter& painter) {
+        window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
+    };
+    for (auto _ : state) {
+        const PrintResult result =
+            printOnDefaultPrinter(QStringLiteral("benchmark"), QSizeF(window.clientSize()), paint);
+        if (!result.accepted) {
+            state.SkipWithError(result.message.toUtf8().constData());
+            return;
+        }
+    }
+}
+BENCHMARK(PrintThroughCups)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
