@@ -20,19 +20,6 @@ LabelPicture banner(const char* name) {
     return LabelPicture(base + QStringLiteral(".png"), base + QStringLiteral("@2x.png"));
 }
 
-LightLabel labelFrom(const form1::LabelDesign& design) {
-    LightLabel label;
-    label.box = boxFromTwips(design.left, design.top, design.width, design.height);
-    label.face = &design.face;
-    label.opaque = design.opaque;
-    label.framed = design.framed;
-    label.align = design.align;
-    label.font = design.font;
-    label.toolTip = design.toolTip;
-    label.handler = design.handler;
-    return label;
-}
-
 } // namespace
 
 Form1::Form1(RandomSource& random, QWidget* parent)
@@ -84,8 +71,8 @@ void Form1::buildLabels() {
         picture.picture = design.picture == form1::Picture::Top ? &topBanner_ : &bottomBanner_;
         labels.push_back(picture);
     }
-    for (const form1::LabelDesign& design : form1::commandsRow()) {
-        labels.push_back(labelFrom(design));
+    for (const LabelDesign& design : form1::commandsRow()) {
+        labels.push_back(lightLabel(design));
     }
     for (int index = 0; index < SheetGrid::IndexCount; ++index) {
         if (!SheetGrid::holdsElement(index)) {
@@ -102,8 +89,8 @@ void Form1::buildLabels() {
         element.arrayIndex = static_cast<std::int16_t>(index);
         labels.push_back(element);
     }
-    for (const form1::LabelDesign& design : form1::legend()) {
-        labels.push_back(labelFrom(design));
+    for (const LabelDesign& design : form1::legend()) {
+        labels.push_back(lightLabel(design));
     }
     setLabels(std::move(labels));
 }

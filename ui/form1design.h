@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labels/lightlabel.h"
+#include "labels/labeldesign.h"
 
 #include <QSize>
 #include <span>
@@ -29,19 +29,6 @@ enum Font : std::uint8_t { WindowFont, CommandsFont };
 enum Handler : int { Label1Click, Label2Click, Label3Click, Label4Click, Label13Click };
 
 enum class Picture : std::uint8_t { Top, Bottom };
-
-// A single label of the design (everything but the sheet grid and the pictures).
-struct LabelDesign {
-    const char* name;
-    int left, top, width, height;
-    SheetElement face;
-    bool opaque;
-    bool framed;
-    TextAlign align;
-    Font font;
-    const char* toolTip;
-    int handler;
-};
 
 struct PictureDesign {
     const char* name;

@@ -26,14 +26,8 @@ Form2::Form2(RandomSource& random, QWidget* parent)
     setFonts(std::move(fonts));
 
     std::vector<LightLabel> labels;
-    for (const form2::LabelDesign& design : form2::labels()) {
-        LightLabel label;
-        label.box = boxFromTwips(design.left, design.top, design.width, design.height);
-        label.face = &design.face;
-        label.opaque = false;
-        label.font = design.font;
-        label.handler = design.handler;
-        labels.push_back(label);
+    for (const LabelDesign& design : form2::labels()) {
+        labels.push_back(lightLabel(design));
     }
     setLabels(std::move(labels));
 

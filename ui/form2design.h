@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labels/lightlabel.h"
+#include "labels/labeldesign.h"
 
 #include <span>
 
@@ -15,14 +15,6 @@ inline constexpr const char* Caption = "KESTOVAR Quillrun";
 
 enum Font : std::uint8_t { LogoFont, LoadFont, VersionFont };
 enum Handler : int { Label2Click };
-
-struct LabelDesign {
-    const char* name;
-    int left, top, width, height;
-    SheetElement face;
-    Font font;
-    int handler;
-};
 
 struct FontDesign {
     double points;
