@@ -7,8 +7,8 @@
 // painted within ten seconds.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,9 +17,8 @@
 namespace {
 
 double nowMs() {
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace

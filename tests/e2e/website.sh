@@ -39,6 +39,18 @@ e2e_start_main PATH="$fake/bin:$PATH"
 pid=$E2E_PID main=$E2E_MAIN
 design=$(e2e_caption "$main")
 
+# The failure box appears over the program's windows, and Return closes it.
+box_appears_and_closes() {
+    local box
+    if box=$(e2e_wait_window "$pid" "$box_regex" 10); then
+        e2e_pass "a box titled 'frmAbout::ExecuteLink' appears"
+        xdotool windowfocus --sync "$box" key Return
+        e2e_check "Return closes it" e2e_wait_no_window "$pid" "$box_regex" 5
+    else
+        e2e_fail "a box titled 'frmAbout::ExecuteLink' appears" "none within 10 s"
+    fi
+}
+
 # status, whether a box must follow
 for case in "3 box" "0 none" "4 box" "0 none"; do
     read -r status outcome <<<"$case"
@@ -47,13 +59,7 @@ for case in "3 box" "0 none" "4 box" "0 none"; do
     before=$(calls)
     e2e_click "$main" 230 72
     if [[ $outcome == box ]]; then
-        if box=$(e2e_wait_window "$pid" "$box_regex" 10); then
-            e2e_pass "a box titled 'frmAbout::ExecuteLink' appears"
-            xdotool windowfocus --sync "$box" key Return
-            e2e_check "Return closes it" e2e_wait_no_window "$pid" "$box_regex" 5
-        else
-            e2e_fail "a box titled 'frmAbout::ExecuteLink' appears" "none within 10 s"
-        fi
+        box_appears_and_closes
     else
         # The opener has already exited when its call is recorded; give the program the time
         # it takes to act on that.
@@ -82,13 +88,7 @@ e2e_section "no opener on PATH"
 e2e_start_main PATH="$E2E_WORK/nobin"
 pid=$E2E_PID main=$E2E_MAIN
 e2e_click "$main" 230 72
-if box=$(e2e_wait_window "$pid" "$box_regex" 10); then
-    e2e_pass "a box titled 'frmAbout::ExecuteLink' appears"
-    xdotool windowfocus --sync "$box" key Return
-    e2e_check "Return closes it" e2e_wait_no_window "$pid" "$box_regex" 5
-else
-    e2e_fail "a box titled 'frmAbout::ExecuteLink' appears" "none within 10 s"
-fi
+box_appears_and_closes
 e2e_click "$main" 252 248
 e2e_check "the program still answers" e2e_wait_caption "$main" "$credits"
 

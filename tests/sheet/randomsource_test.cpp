@@ -1,3 +1,4 @@
+#include "gamecaptions.h"
 #include "sheet/randomsource.h"
 #include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
@@ -10,22 +11,14 @@
 namespace quillrun {
 namespace {
 
-std::vector<std::string> captionsOf(const SheetGrid& grid) {
-    std::vector<std::string> captions;
-    for (int row = 0; row < SheetGrid::LevelRows; ++row) {
-        for (int column = 0; column < SheetGrid::GameColumns; ++column) {
-            captions.emplace_back(grid.element(SheetGrid::gameCellIndex(row, column)).caption);
-        }
-    }
-    return captions;
-}
+using testing::gameCaptions;
 
 TEST(ProgramRandomSource, EveryFreshSourceGivesTheSameSheets) {
     ProgramRandomSource first, second;
     SheetGrid a, b;
     SheetGenerator(first).GenerateSheet(a);
     SheetGenerator(second).GenerateSheet(b);
-    EXPECT_EQ(captionsOf(a), captionsOf(b));
+    EXPECT_EQ(gameCaptions(a), gameCaptions(b));
 }
 
 TEST(ProgramRandomSource, SuccessiveSheetsDiffer) {
@@ -33,9 +26,9 @@ TEST(ProgramRandomSource, SuccessiveSheetsDiffer) {
     SheetGenerator generator(source);
     SheetGrid grid;
     generator.GenerateSheet(grid);
-    const auto first = captionsOf(grid);
+    const auto first = gameCaptions(grid);
     generator.GenerateSheet(grid);
-    EXPECT_NE(captionsOf(grid), first);
+    EXPECT_NE(gameCaptions(grid), first);
 }
 
 TEST(ProgramRandomSource, NeverYieldsOne) {

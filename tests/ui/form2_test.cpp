@@ -1,3 +1,4 @@
+#include "../sheet/gamecaptions.h"
 #include "sheet/randomsource.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -16,15 +17,7 @@
 namespace quillrun {
 namespace {
 
-std::vector<std::string> gameCaptions(const SheetGrid& grid) {
-    std::vector<std::string> captions;
-    for (int row = 0; row < SheetGrid::LevelRows; ++row) {
-        for (int column = 0; column < SheetGrid::GameColumns; ++column) {
-            captions.emplace_back(grid.element(SheetGrid::gameCellIndex(row, column)).caption);
-        }
-    }
-    return captions;
-}
+using testing::gameCaptions;
 
 struct SplashFixture : ::testing::Test {
     ProgramRandomSource random;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sheet/sheetgrid.h"
+
+#include <string>
+#include <vector>
+
+namespace quillrun::testing {
+
+// The 1,078 game captions of a sheet, row by row from level 48: what two sheets are compared by.
+inline std::vector<std::string> gameCaptions(const SheetGrid& grid) {
+    std::vector<std::string> captions;
+    for (int row = 0; row < SheetGrid::LevelRows; ++row) {
+        for (int column = 0; column < SheetGrid::GameColumns; ++column) {
+            captions.emplace_back(grid.element(SheetGrid::gameCellIndex(row, column)).caption);
+        }
+    }
+    return captions;
+}
+
+} // namespace quillrun::testing
