@@ -55,7 +55,7 @@ QPoint Form1::designPosition() {
     return {pixelsFromTwips(form1::WindowLeft), pixelsFromTwips(form1::WindowTop)};
 }
 
-QString Form1::websiteAddress() {
+QString Form1::WebsiteAddress() {
     return QStringLiteral("http://") + QStringLiteral(QUILLRUN_WEBSITE_HOST) +
            QStringLiteral("/ee/");
 }
@@ -161,7 +161,7 @@ void Form1::Label3_Click() {
 }
 
 void Form1::Label4_Click() {
-    ExecuteLink(websiteAddress());
+    ExecuteLink(WebsiteAddress());
 }
 
 void Form1::Label13_Click() {

@@ -45,7 +45,8 @@ public:
 
     // Where the client area is placed on the screen when first shown.
     static QPoint designPosition();
-    static QString websiteAddress();
+    // The product's web page: http, the host set at build time, and the path /ee/.
+    static QString WebsiteAddress();
 
 protected:
     void labelClicked(const LightLabel& label) override;

@@ -188,7 +188,7 @@ TEST_F(Form1Test, WebsiteOpensTheProductPage) {
     ASSERT_EQ(f.links.size(), 1u);
     EXPECT_TRUE(f.links[0].startsWith("http://"));
     EXPECT_TRUE(f.links[0].endsWith("/ee/"));
-    EXPECT_EQ(f.links[0], Form1::websiteAddress());
+    EXPECT_EQ(f.links[0], Form1::WebsiteAddress());
 }
 
 TEST_F(Form1Test, CaptionFollowsPrintsAndCredits) {
