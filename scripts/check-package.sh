@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the Debian package and proves it on a freshly bootstrapped Debian 12 root. Needs root
+# (debootstrap, chroot, mounts); exits 77, "skipped" to CTest, for anyone else, before anything
+# would ask for a password.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if ((EUID != 0)); then
+    echo "check-package: skipped: the clean-root check needs root" >&2
+    exit 77
+fi
+scripts/build-deb.sh >/dev/null
+exec scripts/check-deb-in-chroot.sh
