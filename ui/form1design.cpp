@@ -89,8 +89,11 @@ std::span<const LabelDesign> legend() {
 }
 
 ElementDesign gridElement(int index) {
-    switch (SheetGrid::kindOf(index)) {
-    case SheetGrid::Kind::Footer:
+    const SheetGrid::Kind kind = SheetGrid::kindOf(index);
+    if (kind == SheetGrid::Kind::None) {
+        throw std::out_of_range("The sheet grid has no element at index " + std::to_string(index));
+    }
+    if (kind == SheetGrid::Kind::Footer) {
         switch (index - SheetGrid::FooterFirstIndex) {
         case 0:
             return {120, FooterTop, 1695, ElementHeight, Left};
@@ -99,21 +102,21 @@ ElementDesign gridElement(int index) {
         default:
             return {9720, FooterTop, 1335, ElementHeight, Centre};
         }
-    case SheetGrid::Kind::LevelNumber:
-        break;
+    }
+    // In a level row, left, width and alignment depend on the offset alone.
+    const int top = GridTop + RowStep * (index / SheetGrid::Stride);
+    switch (kind) {
     case SheetGrid::Kind::LeftCount:
-        return {720, GridTop + RowStep * (index / SheetGrid::Stride), 1095, ElementHeight, Left};
+        return {720, top, 1095, ElementHeight, Left};
     case SheetGrid::Kind::GameCell: {
         const int column = index % SheetGrid::Stride - SheetGrid::FirstGameOffset;
-        return {FirstGameLeft + GameStep * column, GridTop + RowStep * (index / SheetGrid::Stride),
-                375, ElementHeight, Centre};
+        return {FirstGameLeft + GameStep * column, top, 375, ElementHeight, Centre};
     }
     case SheetGrid::Kind::RightCount:
-        return {9720, GridTop + RowStep * (index / SheetGrid::Stride), 1335, ElementHeight, Left};
-    case SheetGrid::Kind::None:
-        throw std::out_of_range("The sheet grid has no element at index " + std::to_string(index));
+        return {9720, top, 1335, ElementHeight, Left};
+    default:
+        return {120, top, 615, ElementHeight, Centre}; // the level number
     }
-    return {120, GridTop + RowStep * (index / SheetGrid::Stride), 615, ElementHeight, Centre};
 }
 
 } // namespace quillrun::form1
