@@ -35,20 +35,14 @@ for tool in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lpstat; do
 done
 [[ -f $ppd ]] || skip "$ppd is missing (package cups-filters)"
 
+source "$(dirname "${BASH_SOURCE[0]}")/stop-pid.sh"
+
 dir=$(mktemp -d /tmp/quillrun-cups.XXXXXX) || exit 1
 cupsd_pid=
 
 stop() {
     local status=$?
-    if [[ -n $cupsd_pid ]] && kill -0 "$cupsd_pid" 2>/dev/null; then
-        kill -TERM "$cupsd_pid" 2>/dev/null
-        for _ in $(seq 50); do
-            kill -0 "$cupsd_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$cupsd_pid" 2>/dev/null
-        wait "$cupsd_pid" 2>/dev/null
-    fi
+    stop_pid "$cupsd_pid"
     rm -rf "$dir"
     exit "$status"
 }

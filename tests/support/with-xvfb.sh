@@ -21,6 +21,8 @@ fi
 command -v xdotool >/dev/null || skip "xdotool is missing (package xdotool)"
 [[ -x /usr/bin/import ]] || skip "/usr/bin/import is missing (package imagemagick)"
 
+source "$(dirname "${BASH_SOURCE[0]}")/stop-pid.sh"
+
 dir=$(mktemp -d /tmp/quillrun-xvfb.XXXXXX) || exit 1
 xvfb_pid=
 command_pid=
@@ -31,15 +33,7 @@ stop() {
         kill -TERM "$command_pid" 2>/dev/null
         wait "$command_pid" 2>/dev/null
     fi
-    if [[ -n $xvfb_pid ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill -TERM "$xvfb_pid" 2>/dev/null
-        for _ in $(seq 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$xvfb_pid" 2>/dev/null
-    fi
-    [[ -n $xvfb_pid ]] && wait "$xvfb_pid" 2>/dev/null
+    stop_pid "$xvfb_pid"
     rm -rf "$dir"
     exit "$status"
 }
