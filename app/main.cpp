@@ -1,5 +1,4 @@
-#include "sheet/randomsource.h"
-#include "ui/form2.h"
+#include "app/program.h"
 
 #include <QApplication>
 
@@ -9,12 +8,9 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("KESTOVAR"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestovar.Quillrun"));
 
-    // The program's one random stream, from its fixed starting state.
-    quillrun::ProgramRandomSource random;
-
-    // Loading the splash window loads the main window hidden, with its first sheet; only then
-    // is the splash shown.
-    quillrun::Form2 splash(random);
-    splash.show();
+    // The splash window loads first, and loads the main window hidden with its first sheet;
+    // only then is the splash shown.
+    quillrun::Program program;
+    program.start();
     return QApplication::exec();
 }

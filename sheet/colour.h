@@ -24,10 +24,18 @@ private:
     std::uint32_t value_;
 };
 
+// The fixed colours of the program's designs, each defined once.
 namespace colours {
 
 inline constexpr Colour White{0x00FFFFFFu};
+inline constexpr Colour Black{0x00000000u};
+inline constexpr Colour Grey{0x00808080u};
 inline constexpr Colour LightGrey{0x00E0E0E0u};
+inline constexpr Colour DarkGrey{0x00404040u};
+inline constexpr Colour Red{0x000000FFu};
+inline constexpr Colour Green{0x0000C000u};
+inline constexpr Colour Blue{0x00FF0000u};
+inline constexpr Colour Orange{0x000080FFu};
 // The main window's background, also the text colour of the special symbols.
 inline constexpr Colour Paper{0x00E8F4F0u};
 

@@ -19,14 +19,10 @@ void SheetGenerator::GenerateSheet(SheetGrid& grid) {
                 static_cast<int>(static_cast<double>(r) * SymbolTable::ValueCount + 1.0);
             CellRoll = static_cast<float>(value);
             const auto index = static_cast<std::int16_t>(offset + RowBase);
-            const SymbolRow& symbol = SymbolTable::row(value);
-            SheetElement& cell = grid.element(index);
-            cell.caption = symbol.caption;
-            cell.background = symbol.background;
-            cell.bold = symbol.bold;
-            cell.textColour = symbol.textColour;
+            // Caption, background, bold flag and text colour, in that order.
+            grid.element(index) = SymbolTable::row(value);
         }
-        RowBase = static_cast<std::int16_t>(RowBase + SheetGrid::Stride);
+        RowBase = static_cast<std::int16_t>(SheetGrid::indexAt(row + 1, 0));
     }
 }
 

@@ -32,18 +32,18 @@ constexpr std::string_view FooterCountCaption = "Game Count";
 } // namespace
 
 SheetGrid::SheetGrid() {
+    using namespace colours;
     for (int row = 0; row < LevelRows; ++row) {
-        const int base = Stride * row;
-        slots_[base] = {levelCaption(LevelRows - 1 - row), colours::White, colours::WindowText};
-        slots_[base + 1] = {Blank, colours::LightGrey, colours::ButtonText};
+        slots_[indexAt(row, 0)] = {levelCaption(LevelRows - 1 - row), White, false, WindowText};
+        slots_[indexAt(row, 1)] = {Blank, LightGrey, false, ButtonText};
         for (int offset = FirstGameOffset; offset <= LastGameOffset; ++offset) {
-            slots_[base + offset] = {{}, colours::White, colours::WindowText};
+            slots_[indexAt(row, offset)] = {{}, White, false, WindowText};
         }
-        slots_[base + RightCountOffset] = {Blank, colours::LightGrey, colours::ButtonText};
+        slots_[indexAt(row, RightCountOffset)] = {Blank, LightGrey, false, ButtonText};
     }
-    slots_[FooterFirstIndex] = {FooterLevelCaption, colours::LightGrey, colours::WindowText};
-    slots_[FooterFirstIndex + 1] = {Blank, colours::LightGrey, colours::WindowText};
-    slots_[FooterFirstIndex + 2] = {FooterCountCaption, colours::LightGrey, colours::WindowText};
+    slots_[FooterFirstIndex] = {FooterLevelCaption, LightGrey, false, WindowText};
+    slots_[FooterFirstIndex + 1] = {Blank, LightGrey, false, WindowText};
+    slots_[FooterFirstIndex + 2] = {FooterCountCaption, LightGrey, false, WindowText};
 }
 
 void SheetGrid::throwNoElement(int index) {

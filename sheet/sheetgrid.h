@@ -1,27 +1,17 @@
 #pragma once
 
-#include "colour.h"
+#include "labelface.h"
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace quillrun {
-
-// What one element of the sheet shows. Captions always refer to text with static storage
-// (the symbol table's or the grid's own), so filling a cell copies no string.
-struct SheetElement {
-    std::string_view caption;
-    Colour background;
-    Colour textColour;
-    bool bold = false;
-};
 
 // The sheet: 49 level rows from level 48 at the top to level 0 at the bottom, and a footer row.
 // Every element is addressed by index = 29 × row + offset. In a level row offset 0 is the level
 // number, 1 and 28 the count boxes, 2 to 23 the 22 game cells; offsets 24 to 27 hold nothing.
-// The footer row 49 holds offsets 0 to 2 only. Go through element() or gameCellIndex() rather
-// than computing an index by hand: the gaps make an off-by-one land on nothing.
+// The footer row 49 holds offsets 0 to 2 only. Go through element(), indexAt(), rowOf() and
+// offsetOf() rather than computing an index by hand: the gaps make an off-by-one land on nothing.
 class SheetGrid {
 public:
     static constexpr int Stride = 29;
@@ -31,18 +21,23 @@ public:
     static constexpr int FirstGameOffset = 2;
     static constexpr int LastGameOffset = FirstGameOffset + GameColumns - 1;
     static constexpr int RightCountOffset = 28;
-    static constexpr int FooterFirstIndex = Stride * FooterRow;
+    static constexpr int FooterFirstIndex = Stride * FooterRow; // the footer's offset 0
     static constexpr int IndexCount = FooterFirstIndex + 3;
     static constexpr int ElementCount = LevelRows * 25 + 3;
     static constexpr int GameCellCount = LevelRows * GameColumns;
 
     enum class Kind : std::uint8_t { None, LevelNumber, LeftCount, GameCell, RightCount, Footer };
 
+    // The index of position `offset` in row `row`, and back.
+    static constexpr int indexAt(int row, int offset) { return Stride * row + offset; }
+    static constexpr int rowOf(int index) { return index / Stride; }
+    static constexpr int offsetOf(int index) { return index % Stride; }
+
     static constexpr Kind kindOf(int index) {
         if (index < 0 || index >= IndexCount) {
             return Kind::None;
         }
-        const int offset = index % Stride;
+        const int offset = offsetOf(index);
         if (index >= FooterFirstIndex) {
             return Kind::Footer;
         }
@@ -62,21 +57,21 @@ public:
 
     // Index of the game cell in level row `row` (0 to 48) and game column `column` (0 to 21).
     static constexpr std::int16_t gameCellIndex(int row, int column) {
-        return static_cast<std::int16_t>(Stride * row + FirstGameOffset + column);
+        return static_cast<std::int16_t>(indexAt(row, FirstGameOffset + column));
     }
 
     SheetGrid();
 
     // Throws std::out_of_range for an index that holds no element.
-    SheetElement& element(int index) { return slots_[checked(index)]; }
-    const SheetElement& element(int index) const { return slots_[checked(index)]; }
+    LabelFace& element(int index) { return slots_[checked(index)]; }
+    const LabelFace& element(int index) const { return slots_[checked(index)]; }
 
 private:
     static std::size_t checked(int index);
     [[noreturn]] static void throwNoElement(int index);
 
     // One slot per index, gaps included, so a lookup is a plain array access.
-    std::array<SheetElement, IndexCount> slots_;
+    std::array<LabelFace, IndexCount> slots_;
 };
 
 namespace sheet_grid_detail {

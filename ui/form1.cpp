@@ -6,8 +6,6 @@
 #include "link/executelink.h"
 #include "link/linkopener.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -23,21 +21,17 @@ LabelPicture banner(const char* name) {
 } // namespace
 
 Form1::Form1(RandomSource& random, QWidget* parent)
-    : LabelSurface(colours::Paper,
-                   QSize(pixelsFromTwips(form1::ClientWidth), pixelsFromTwips(form1::ClientHeight)),
-                   parent),
-      generator_(random), topBanner_(banner("top")), bottomBanner_(banner("bottom")),
+    : DesignWindow(colours::Paper, form1::Window, parent), generator_(random),
+      topBanner_(banner("top")), bottomBanner_(banner("bottom")),
       print_([](const QString& title, QSizeF size, const std::function<void(QPainter&)>& paint) {
           return printOnDefaultPrinter(title, size, paint);
       }),
-      endProgram_([] { QCoreApplication::exit(0); }), linkOpener_(std::make_unique<LinkOpener>()) {
+      linkOpener_(std::make_unique<LinkOpener>()) {
     // A fixed single-line frame: the window menu and the close button, nothing to resize with.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(clientSize());
-    setGeometry(QRect(designPosition(), clientSize()));
-    setWindowTitle(QString::fromUtf8(form1::DesignCaption));
 
     setFonts({
         {designFont(form1::WindowFontPixels, false), designFont(form1::WindowFontPixels, true)},
@@ -50,10 +44,6 @@ Form1::Form1(RandomSource& random, QWidget* parent)
 }
 
 Form1::~Form1() = default;
-
-QPoint Form1::designPosition() {
-    return {pixelsFromTwips(form1::WindowLeft), pixelsFromTwips(form1::WindowTop)};
-}
 
 QString Form1::WebsiteAddress() {
     return QStringLiteral("http://") + QStringLiteral(QUILLRUN_WEBSITE_HOST) +
@@ -134,11 +124,6 @@ void Form1::backgroundClicked() {
     Form_Click();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-    event->accept();
-    endProgram_();
-}
-
 void Form1::Form_Load() {
     GenerateSheet();
 }
@@ -165,7 +150,7 @@ void Form1::Label4_Click() {
 }
 
 void Form1::Label13_Click() {
-    endProgram_();
+    endProgram();
 }
 
 void Form1::printWindow() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labels/labelsurface.h"
+#include "designwindow.h"
 #include "printing/pageprinter.h"
 #include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
@@ -17,7 +17,7 @@ class RandomSource;
 // The main window: two banners, the commands row, the sheet grid with its footer and the legend,
 // all light labels on one surface. The sheet lives only in the grid `Label1`, which the generator
 // writes and the window paints from.
-class Form1 final : public LabelSurface {
+class Form1 final : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -40,18 +40,12 @@ public:
 
     void setPrintFunction(PrintFunction print) { print_ = std::move(print); }
     void setLinkOpener(std::unique_ptr<LinkOpener> opener);
-    // What ending the program means; by default the event loop ends with status 0.
-    void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
-
-    // Where the client area is placed on the screen when first shown.
-    static QPoint designPosition();
     // The product's web page: http, the host set at build time, and the path /ee/.
     static QString WebsiteAddress();
 
 protected:
     void labelClicked(const LightLabel& label) override;
     void backgroundClicked() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();
@@ -71,7 +65,6 @@ private:
     LabelPicture topBanner_;
     LabelPicture bottomBanner_;
     PrintFunction print_;
-    std::function<void()> endProgram_;
     std::unique_ptr<LinkOpener> linkOpener_;
 };
 

@@ -9,19 +9,40 @@ namespace quillrun::form1 {
 namespace {
 
 using enum TextAlign;
-constexpr int NoHandler = LightLabel::NoHandler;
+using namespace colours;
 
-constexpr Colour Blue{0x00FF0000u};
-constexpr Colour Red{0x000000FFu};
-constexpr Colour ButtonText = colours::ButtonText;
-constexpr Colour WindowText = colours::WindowText;
-constexpr Colour Grey = colours::LightGrey;
+// Where a design says "label default": the desktop's button-text colour.
+constexpr Colour LabelDefault = ButtonText;
 
-constexpr SheetElement plain(std::string_view caption, Colour text) {
-    return {caption, colours::Paper, text, true};
+// The commands row: plain labels (transparent, no frame) in the bold commands font, all at
+// Top 960 and 255 high.
+constexpr LabelDesign command(const char* name, std::string_view caption, int left, int width,
+                              Colour text, TextAlign align, const char* toolTip, int handler) {
+    return {.name = name,
+            .left = left,
+            .top = 960,
+            .width = width,
+            .height = 255,
+            .face = {caption, Paper, true, text},
+            .align = align,
+            .font = CommandsFont,
+            .toolTip = toolTip,
+            .handler = handler};
 }
-constexpr SheetElement boxed(std::string_view caption) {
-    return {caption, Grey, WindowText, false};
+
+// The legend: boxed labels on light grey in the window's font, 255 high, on two lines.
+enum LegendLine : int { Line1 = 13320, Line2 = 13560 };
+constexpr LabelDesign legendBox(const char* name, LegendLine top, std::string_view caption,
+                                int left, int width) {
+    return {.name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = 255,
+            .face = {caption, LightGrey, false, WindowText},
+            .opaque = true,
+            .framed = true,
+            .font = WindowFont};
 }
 
 constexpr std::array Pictures{
@@ -29,42 +50,33 @@ constexpr std::array Pictures{
     PictureDesign{"Picture2", 120, 13920, 10935, 750, Picture::Bottom},
 };
 
-// Plain labels: transparent, no frame, bold. Label4 and Label13 overlap by 15 twips, where
-// neither draws anything.
+// Control, caption, left, width, text colour, alignment, tooltip, click. Label4 and Label13
+// overlap by 15 twips, where neither draws anything.
 constexpr std::array CommandsRow{
-    LabelDesign{"Label2", 120, 960, 1575, 255, plain("[ Generate New ]", ButtonText), false, false,
-                Left, CommandsFont, "Generate new game form", Label2Click},
-    LabelDesign{"Label3", 1920, 960, 975, 255, plain("[ Printing ]", Blue), false, false, Left,
-                CommandsFont, "Print New Game Form", Label3Click},
-    LabelDesign{"Label4", 3000, 960, 1095, 255, plain("[ Website ]", ButtonText), false, false,
-                Left, CommandsFont, "Load website to browser", Label4Click},
-    LabelDesign{"Label13", 4080, 960, 855, 255, plain("[   Exit  ]", Red), false, false, Left,
-                CommandsFont, "Exit from Program", Label13Click},
-    LabelDesign{"Label15", 5520, 960, 5535, 255,
-                plain("Optimization for Screen Resolution 1280x1024 pix.", ButtonText), false,
-                false, Right, CommandsFont, nullptr, NoHandler},
+    command("Label2", "[ Generate New ]", 120, 1575, LabelDefault, Left, //
+            "Generate new game form", Label2Click),
+    command("Label3", "[ Printing ]", 1920, 975, Blue, Left, //
+            "Print New Game Form", Label3Click),
+    command("Label4", "[ Website ]", 3000, 1095, LabelDefault, Left, //
+            "Load website to browser", Label4Click),
+    command("Label13", "[   Exit  ]", 4080, 855, Red, Left, //
+            "Exit from Program", Label13Click),
+    command("Label15", "Optimization for Screen Resolution 1280x1024 pix.", 5520, 5535,
+            LabelDefault, Right, nullptr, LightLabel::NoHandler),
 };
 
-// Boxed labels on light grey; the columns run 120-1815, 1920-6135, 6240-8175 and 8280-11055.
+// Control, line, caption, left, width. The columns run 120-1815, 1920-6135, 6240-8175 and
+// 8280-11055.
 constexpr std::array Legend{
-    LabelDesign{"Label5", 120, 13320, 1695, 255, boxed(" T - adds 500 points"), true, true, Left,
-                WindowFont, nullptr, NoHandler},
-    LabelDesign{"Label6", 120, 13560, 1695, 255, boxed(" P - adds 100 points"), true, true, Left,
-                WindowFont, nullptr, NoHandler},
-    LabelDesign{"Label7", 1920, 13320, 4215, 255,
-                boxed(" 1,5,10,15,25  - add indicated points to account"), true, true, Left,
-                WindowFont, nullptr, NoHandler},
-    LabelDesign{"Label8", 1920, 13560, 4215, 255,
-                boxed(" -1,-5,-10,-15,-25  - deduct indicated points from account"), true, true,
-                Left, WindowFont, nullptr, NoHandler},
-    LabelDesign{"Label9", 6240, 13320, 1935, 255, boxed(" B - deducts 200 points"), true, true,
-                Left, WindowFont, nullptr, NoHandler},
-    LabelDesign{"Label10", 6240, 13560, 1935, 255, boxed(" Z - zeroes your account"), true, true,
-                Left, WindowFont, nullptr, NoHandler},
-    LabelDesign{"Label11", 8280, 13320, 2775, 255, boxed(" END - ends game"), true, true, Left,
-                WindowFont, nullptr, NoHandler},
-    LabelDesign{"Label12", 8280, 13560, 2775, 255, boxed(" "), true, true, Left, WindowFont,
-                nullptr, NoHandler},
+    legendBox("Label5", Line1, " T - adds 500 points", 120, 1695),
+    legendBox("Label6", Line2, " P - adds 100 points", 120, 1695),
+    legendBox("Label7", Line1, " 1,5,10,15,25  - add indicated points to account", 1920, 4215),
+    legendBox("Label8", Line2, " -1,-5,-10,-15,-25  - deduct indicated points from account", 1920,
+              4215),
+    legendBox("Label9", Line1, " B - deducts 200 points", 6240, 1935),
+    legendBox("Label10", Line2, " Z - zeroes your account", 6240, 1935),
+    legendBox("Label11", Line1, " END - ends game", 8280, 2775),
+    legendBox("Label12", Line2, " ", 8280, 2775),
 };
 
 // The sheet grid: rows advance by 240 but are 255 high, game cells advance by 360 but are 375
@@ -104,12 +116,12 @@ ElementDesign gridElement(int index) {
         }
     }
     // In a level row, left, width and alignment depend on the offset alone.
-    const int top = GridTop + RowStep * (index / SheetGrid::Stride);
+    const int top = GridTop + RowStep * SheetGrid::rowOf(index);
     switch (kind) {
     case SheetGrid::Kind::LeftCount:
         return {720, top, 1095, ElementHeight, Left};
     case SheetGrid::Kind::GameCell: {
-        const int column = index % SheetGrid::Stride - SheetGrid::FirstGameOffset;
+        const int column = SheetGrid::offsetOf(index) - SheetGrid::FirstGameOffset;
         return {FirstGameLeft + GameStep * column, top, 375, ElementHeight, Centre};
     }
     case SheetGrid::Kind::RightCount:

@@ -15,6 +15,8 @@ inline constexpr int WindowTop = 495;
 
 inline constexpr const char* DesignCaption =
     "KESTOVAR Quillrun - Game Form Generator  (c) 2026 KESTOVAR, game forms for pencil and paper";
+inline constexpr WindowDesign Window{ClientWidth, ClientHeight, WindowLeft, WindowTop,
+                                     DesignCaption};
 inline constexpr const char* CreditsCaption = ":: Quillrun by KESTOVAR: print, play, have fun ::";
 inline constexpr const char* PrintingCaption = ":: Printing New Game Form ::";
 

@@ -1,41 +1,39 @@
 #pragma once
 
-#include "labels/labelsurface.h"
+#include "designwindow.h"
 
 #include <functional>
-#include <memory>
 
 namespace quillrun {
 
-class Form1;
-class RandomSource;
-
 // The splash window: the staggered KESTOVAR logo, a version line and the one command
 // "Load ::". Loading it loads the main window hidden, with its first sheet; "Load ::" shows the
-// main window and hides the splash for good.
-class Form2 final : public LabelSurface {
+// main window and hides the splash for good. It does not own the main window: it reaches it
+// through what the program gives it.
+class Form2 final : public DesignWindow {
     Q_OBJECT
 
 public:
-    explicit Form2(RandomSource& random, QWidget* parent = nullptr);
+    struct MainWindowAccess {
+        // Sets the main window hidden, which loads it.
+        std::function<void()> load;
+        // Sets the (loaded) main window visible.
+        std::function<void()> show;
+    };
+
+    // Creating the window loads it: its controls are built from the design and its load handler
+    // runs. It is shown by the caller once that has returned.
+    explicit Form2(MainWindowAccess mainWindow, QWidget* parent = nullptr);
     ~Form2() override;
-
-    Form1& mainWindow() { return *form1_; }
-
-    void setEndProgram(std::function<void()> endProgram);
-
-    static QPoint designPosition();
 
 protected:
     void labelClicked(const LightLabel& label) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load(RandomSource& random);
+    void Form_Load();
     void Label2_Click();
 
-    std::unique_ptr<Form1> form1_;
-    std::function<void()> endProgram_;
+    MainWindowAccess mainWindow_;
 };
 
 } // namespace quillrun

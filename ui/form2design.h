@@ -12,6 +12,7 @@ inline constexpr int ClientHeight = 3195;
 inline constexpr int WindowLeft = 3870;
 inline constexpr int WindowTop = 6555;
 inline constexpr const char* Caption = "KESTOVAR Quillrun";
+inline constexpr WindowDesign Window{ClientWidth, ClientHeight, WindowLeft, WindowTop, Caption};
 
 enum Font : std::uint8_t { LogoFont, LoadFont, VersionFont };
 enum Handler : int { Label2Click };

@@ -17,8 +17,8 @@ float valueFor(int value) {
     return (static_cast<float>(value) - 0.5f) / 24.0f;
 }
 
-void expectShowsRow(const SheetElement& cell, int value) {
-    const SymbolRow& row = SymbolTable::row(value);
+void expectShowsRow(const LabelFace& cell, int value) {
+    const LabelFace& row = SymbolTable::row(value);
     EXPECT_EQ(cell.caption, row.caption);
     EXPECT_EQ(cell.background, row.background);
     EXPECT_EQ(cell.bold, row.bold);
@@ -40,7 +40,7 @@ TEST(SheetGenerator, ExtremeDrawsGiveTheFirstAndLastValue) {
         SheetGenerator generator(source);
         generator.GenerateSheet(grid);
         EXPECT_EQ(generator.cellRoll(), static_cast<float>(c.value));
-        const SheetElement& cell = grid.element(2);
+        const LabelFace& cell = grid.element(2);
         EXPECT_EQ(cell.caption, c.caption);
         expectShowsRow(cell, c.value);
     }
@@ -81,14 +81,14 @@ TEST(SheetGenerator, SecondRunRewritesEveryPropertyAndLeavesStaticElements) {
             continue;
         }
         SCOPED_TRACE(index);
-        const SheetElement& cell = grid.element(index);
+        const LabelFace& cell = grid.element(index);
         if (kind == SheetGrid::Kind::GameCell) {
             EXPECT_EQ(cell.caption, "5");
             EXPECT_EQ(cell.background, colours::White);
             EXPECT_FALSE(cell.bold);
             EXPECT_EQ(cell.textColour, colours::WindowText);
         } else {
-            const SheetElement& before = pristine.element(index);
+            const LabelFace& before = pristine.element(index);
             EXPECT_EQ(cell.caption, before.caption);
             EXPECT_EQ(cell.background, before.background);
             EXPECT_EQ(cell.textColour, before.textColour);

@@ -38,7 +38,7 @@ TEST(SymbolTable, MatchesTheRulesRowByRow) {
     ASSERT_EQ(std::size(Expected), SymbolTable::rows().size());
     for (const ExpectedRow& e : Expected) {
         SCOPED_TRACE(e.value);
-        const SymbolRow& row = SymbolTable::row(e.value);
+        const LabelFace& row = SymbolTable::row(e.value);
         EXPECT_EQ(row.caption, e.caption);
         EXPECT_EQ(row.background.value(), e.background);
         EXPECT_EQ(row.bold, e.bold);

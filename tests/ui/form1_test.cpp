@@ -93,8 +93,7 @@ TEST_F(Form1Test, GameCellsShowTheColoursOfTheirSymbols) {
     const QImage image = grab();
     for (int row = 0; row < SheetGrid::LevelRows; ++row) {
         for (int column = 0; column < SheetGrid::GameColumns; ++column) {
-            const SheetElement& cell =
-                window.sheet().element(SheetGrid::gameCellIndex(row, column));
+            const LabelFace& cell = window.sheet().element(SheetGrid::gameCellIndex(row, column));
             const QPoint inside = cellOrigin(row, column) + QPoint(1, 1);
             ASSERT_EQ(pixel(image, inside), resolveColour(cell.background, window.palette()))
                 << "row " << row << " column " << column << " " << cell.caption;
@@ -116,7 +115,7 @@ TEST_F(Form1Test, EveryCaptionFitsItsBoxOnOneLine) {
         if (label.handler == form1::Label1Click &&
             SheetGrid::kindOf(label.arrayIndex) == SheetGrid::Kind::GameCell) {
             captions.clear();
-            for (const SymbolRow& row : SymbolTable::rows()) {
+            for (const LabelFace& row : SymbolTable::rows()) {
                 captions.emplace_back(row.caption, row.bold);
             }
         }

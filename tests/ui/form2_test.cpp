@@ -1,4 +1,5 @@
 #include "../sheet/gamecaptions.h"
+#include "app/program.h"
 #include "sheet/randomsource.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -20,18 +21,18 @@ namespace {
 using testing::gameCaptions;
 
 struct SplashFixture : ::testing::Test {
-    ProgramRandomSource random;
-    Form2 splash{random};
+    Program program;
+    Form2& splash = program.splashWindow();
     int ends = 0;
     SplashFixture() {
-        splash.setEndProgram([this] { ++ends; });
+        program.setEndProgram([this] { ++ends; });
     }
     // Where "Load ::" is on the splash window.
     static constexpr QPoint Load{30, 185};
 };
 
 TEST_F(SplashFixture, LoadingTheSplashLoadsTheMainWindowHiddenWithItsFirstSheet) {
-    Form1& main = splash.mainWindow();
+    Form1& main = program.mainWindow();
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(main.sheetsGenerated(), 1);
     EXPECT_EQ(main.generator().rowBase(), 1421);
@@ -47,12 +48,12 @@ TEST_F(SplashFixture, LoadingTheSplashLoadsTheMainWindowHiddenWithItsFirstSheet)
 
 TEST_F(SplashFixture, LoadShowsTheMainWindowWithTheSameSheetAndHidesTheSplash) {
     splash.show();
-    const auto before = gameCaptions(splash.mainWindow().sheet());
+    const auto before = gameCaptions(program.mainWindow().sheet());
     QTest::mouseClick(&splash, Qt::LeftButton, {}, Load);
-    EXPECT_TRUE(splash.mainWindow().isVisible());
+    EXPECT_TRUE(program.mainWindow().isVisible());
     EXPECT_FALSE(splash.isVisible());
-    EXPECT_EQ(splash.mainWindow().sheetsGenerated(), 1);
-    EXPECT_EQ(gameCaptions(splash.mainWindow().sheet()), before);
+    EXPECT_EQ(program.mainWindow().sheetsGenerated(), 1);
+    EXPECT_EQ(gameCaptions(program.mainWindow().sheet()), before);
 }
 
 TEST_F(SplashFixture, ClicksElsewhereOnTheSplashDoNothing) {
@@ -61,7 +62,7 @@ TEST_F(SplashFixture, ClicksElsewhereOnTheSplashDoNothing) {
          {QPoint(100, 70), QPoint(250, 5), QPoint(300, 200), QPoint(5, 5), QPoint(150, 110)}) {
         QTest::mouseClick(&splash, Qt::LeftButton, {}, point);
         EXPECT_TRUE(splash.isVisible()) << point.x() << "," << point.y();
-        EXPECT_FALSE(splash.mainWindow().isVisible());
+        EXPECT_FALSE(program.mainWindow().isVisible());
     }
     EXPECT_EQ(ends, 0);
 }
@@ -71,12 +72,11 @@ TEST_F(SplashFixture, ClosingTheVisibleWindowEndsTheProgram) {
     splash.close();
     EXPECT_EQ(ends, 1);
 
-    ProgramRandomSource random2;
-    Form2 second(random2);
+    Program second;
     int secondEnds = 0;
     second.setEndProgram([&] { ++secondEnds; });
-    second.show();
-    QTest::mouseClick(&second, Qt::LeftButton, {}, Load);
+    second.start();
+    QTest::mouseClick(&second.splashWindow(), Qt::LeftButton, {}, Load);
     second.mainWindow().close();
     EXPECT_EQ(secondEnds, 1);
 }
@@ -113,7 +113,7 @@ TEST_F(SplashFixture, LogoWordsShowInTheirColoursInTheirOrder) {
         }
         EXPECT_GT(solid, 500) << "the word is drawn in full";
     }
-    // Back to front: the table's last row is painted first.
+    // The painter paints the design's labels first to last: blue, then black, then red on top.
     const auto painted = splash.labels();
     ASSERT_EQ(painted.size(), 5u);
     EXPECT_EQ(painted[0].face->textColour, Colour(0x00FF0000u));

@@ -8,8 +8,8 @@
 namespace quillrun {
 namespace {
 
-constexpr SheetElement Blue{"X", Colour(0x00FF0000u), Colour(0x00FF0000u), false};
-constexpr SheetElement Red{"X", Colour(0x000000FFu), Colour(0x000000FFu), false};
+constexpr LabelFace Blue{"X", Colour(0x00FF0000u), false, Colour(0x00FF0000u)};
+constexpr LabelFace Red{"X", Colour(0x000000FFu), false, Colour(0x000000FFu)};
 
 // Two opaque labels that overlap in 10..19 x 10..19: the later one is in front.
 class OverlapSurface final : public LabelSurface {

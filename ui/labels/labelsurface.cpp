@@ -92,7 +92,7 @@ void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label,
         painter.fillRect(label.box, FrameColour);
         inner.adjust(1, 1, -1, -1);
     }
-    const SheetElement& face = *label.face;
+    const LabelFace& face = *label.face;
     if (label.opaque) {
         painter.fillRect(inner, resolveColour(face.background, palette()));
     }
@@ -124,7 +124,7 @@ void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label,
 }
 
 const LabelSurface::CachedText& LabelSurface::cachedText(const LightLabel& label) const {
-    const SheetElement& face = *label.face;
+    const LabelFace& face = *label.face;
     const TextKey key{face.caption.data(), face.caption.size(), label.font, face.bold};
     auto found = texts_.find(key);
     if (found == texts_.end()) {

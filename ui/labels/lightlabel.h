@@ -42,7 +42,7 @@ struct LightLabel {
     static constexpr int NoHandler = -1;
 
     QRect box;
-    const SheetElement* face = nullptr;
+    const LabelFace* face = nullptr;
     // A picture box shows this image at its top-left corner instead of a caption.
     const LabelPicture* picture = nullptr;
     bool opaque = true;

@@ -1,0 +1,27 @@
+#include "designwindow.h"
+
+#include "labels/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace quillrun {
+
+DesignWindow::DesignWindow(Colour background, const WindowDesign& design, QWidget* parent)
+    : LabelSurface(background,
+                   QSize(pixelsFromTwips(design.clientWidth), pixelsFromTwips(design.clientHeight)),
+                   parent),
+      endProgram_([] { QCoreApplication::exit(0); }) {
+    setGeometry(
+        QRect(QPoint(pixelsFromTwips(design.left), pixelsFromTwips(design.top)), clientSize()));
+    setWindowTitle(QString::fromUtf8(design.caption));
+}
+
+DesignWindow::~DesignWindow() = default;
+
+void DesignWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    endProgram();
+}
+
+} // namespace quillrun

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "labels/labeldesign.h"
+#include "labels/labelsurface.h"
+
+#include <functional>
+
+namespace quillrun {
+
+// What both windows share: a surface of light labels with its designed client size, placed at
+// its designed spot with its designed caption, and ending the program when the user closes it,
+// even though the other window still exists hidden.
+class DesignWindow : public LabelSurface {
+    Q_OBJECT
+
+public:
+    DesignWindow(Colour background, const WindowDesign& design, QWidget* parent = nullptr);
+    ~DesignWindow() override;
+
+    // What ending the program means; by default the event loop ends with status 0.
+    void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+
+protected:
+    void endProgram() { endProgram_(); }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> endProgram_;
+};
+
+} // namespace quillrun
