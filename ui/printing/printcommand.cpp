@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 namespace quillrun {
 
@@ -111,12 +112,20 @@ QString suggestedPdfPath() {
 
 QString saveFileAtomically(const QString& path, const QByteArray& contents) {
     QSaveFile file(path);
-    const auto failure = [&](const QString& reason) {
+    const auto failure = [&](QString reason) {
+        // Qt names a failed write only as an unknown error; the user still needs words.
+        if (const QStorageInfo disk(QFileInfo(path).absolutePath());
+            disk.isValid() && disk.isReady() && disk.bytesAvailable() < contents.size()) {
+            reason = QStringLiteral("there is not enough free space on the disk for it");
+        } else if (reason.isEmpty() || reason == QLatin1String("Unknown error")) {
+            reason = QStringLiteral("the file could not be written");
+        }
         file.cancelWriting();
         return QStringLiteral("The sheet could not be saved as \u201c%1\u201d: %2.")
             .arg(QDir::toNativeSeparators(path), reason);
     };
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a full disk shows at the write that met it, with its own reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return failure(file.errorString());
     }
     if (file.write(contents) != contents.size()) {
