@@ -19,7 +19,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     xvfb xauth xdotool x11-utils imagemagick   # real windows, clicks and screenshots
-    python3                                     # the end-to-end tests' pixel and PDF helper
+    python3                                     # the end-to-end tests' pixel and PDF helper, the fake print servers
     cups cups-client cups-filters poppler-utils # a private print queue and reading its PDF back
     desktop-file-utils appstream                # validating the desktop entry and metainfo
     valgrind libxdamage-dev                     # instruction counts and start-up of the benchmarks

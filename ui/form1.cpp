@@ -5,6 +5,7 @@
 #include "labels/twips.h"
 #include "link/executelink.h"
 #include "link/linkopener.h"
+#include "printing/printcommand.h"
 
 #include <QMessageBox>
 #include <QPainter>
@@ -154,17 +155,12 @@ void Form1::Label13_Click() {
 }
 
 void Form1::printWindow() {
-    const PrintResult result =
-        print_(QStringLiteral("KESTOVAR Quillrun game form"), QSizeF(clientSize()),
-               [this](QPainter& painter) { paintSurface(painter, QRect(QPoint(), clientSize())); });
-    if (!result.accepted) {
-        // The caption stays as it was: it must only ever say that the print system took a job.
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("KESTOVAR Quillrun"), result.message,
-                        QMessageBox::Ok, this);
-        box.exec();
-        return;
+    // The caption changes only when the print system took the job: it says that it did.
+    if (runPrintCommand(
+            this, print_, QStringLiteral("KESTOVAR Quillrun game form"), QSizeF(clientSize()),
+            [this](QPainter& painter) { paintSurface(painter, QRect(QPoint(), clientSize())); })) {
+        setWindowTitle(QString::fromUtf8(form1::PrintingCaption));
     }
-    setWindowTitle(QString::fromUtf8(form1::PrintingCaption));
 }
 
 } // namespace quillrun

@@ -12,6 +12,9 @@
 #   QUILLRUN_PRINT_OUT    the file the queue writes (see wait-print.sh)
 #   QUILLRUN_PRINT_SPOOL  where cupsd keeps each job's document as it was submitted, before any
 #                         filter: d<job id, 5 digits>-001
+#   QUILLRUN_CUPSD_PID    the private cupsd's process, for tests that stop or end it
+# With QUILLRUN_CUPS_TCP=1 in the environment, cupsd listens also on a free TCP port of
+# 127.0.0.1, and COMMAND sees QUILLRUN_PRINT_TCP=127.0.0.1:PORT.
 # The exit status is COMMAND's. cupsd is stopped and the folder removed whatever happens.
 # Exits 77 (CTest's SKIP_RETURN_CODE) where a private cupsd cannot run: it needs root for its
 # file device and for dropping privileges to user lp when it runs filters.
@@ -55,8 +58,17 @@ chmod 0755 "$dir"
 mkdir -p "$dir"/{spool/tmp,cache,state,log,ssl,ppd,out,home,client}
 chmod 0755 "$dir"/{ppd,out,home,client}
 
+tcp_listen=
+if [[ ${QUILLRUN_CUPS_TCP:-} == 1 ]]; then
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])') ||
+        exit 1
+    tcp_listen="Listen 127.0.0.1:$port"
+    export QUILLRUN_PRINT_TCP=127.0.0.1:$port
+fi
+
 cat >"$dir/cupsd.conf" <<CONF
 Listen $dir/cups.sock
+$tcp_listen
 Browsing No
 BrowseLocalProtocols none
 WebInterface No
@@ -100,6 +112,7 @@ CONF
 
 /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null &
 cupsd_pid=$!
+export QUILLRUN_CUPSD_PID=$cupsd_pid
 
 export CUPS_SERVER=$dir/cups.sock
 export HOME=$dir/home

@@ -2,72 +2,19 @@
 // tests/support/with-cups.sh, whose default queue writes each job as a PDF.
 #include "../printing/pdftext.h"
 #include "../printing/privatecups.h"
+#include "printedsheet.h"
 #include "ui/form1.h"
 #include "ui/form1design.h"
 #include "windowfixture.h"
 
 #include <QFile>
 #include <QTest>
-#include <cmath>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace quillrun {
 namespace {
 
 using test::PrivateCups;
-
-// Reads the grid back from a printed page: each word goes to the game cell whose centre is
-// nearest, with the page's scale and offset found from where level 48 and level 0 landed.
-struct PrintedSheet {
-    QString levels[49];
-    QString cells[49][22];
-    int stray = 0;
-};
-
-PrintedSheet readSheet(const test::PdfTextLayer& page) {
-    PrintedSheet sheet;
-    std::optional<test::PdfWord> top, bottom;
-    for (const auto& word : page.words) {
-        if (word.box.center().x() < page.pageSize.width() / 8) {
-            if (word.text == "48" && !top) {
-                top = word;
-            } else if (word.text == "0") {
-                bottom = word;
-            }
-        }
-    }
-    if (!top || !bottom) {
-        return sheet;
-    }
-    // Level number centres lie at design y 88.5 (level 48) and 856.5 (level 0), x 28.5.
-    const double scale = (bottom->box.center().y() - top->box.center().y()) / 768.0;
-    const double originX = top->box.center().x() - 28.5 * scale;
-    const double originY = top->box.center().y() - 88.5 * scale;
-    for (const auto& word : page.words) {
-        const double x = (word.box.center().x() - originX) / scale;
-        const double y = (word.box.center().y() - originY) / scale;
-        const int row = static_cast<int>(std::floor((y - 80.0) / 16.0));
-        if (row < 0 || row > 48) {
-            continue;
-        }
-        if (x >= 8 && x < 48) {
-            sheet.levels[row] = word.text;
-            continue;
-        }
-        const int column = static_cast<int>(std::floor((x - 120.0) / 24.0));
-        if (x < 120 || column > 21) {
-            ++sheet.stray;
-            continue;
-        }
-        QString& cell = sheet.cells[row][column];
-        if (!cell.isEmpty()) {
-            ++sheet.stray;
-        }
-        cell = word.text;
-    }
-    return sheet;
-}
 
 class Form1Print : public ::testing::Test {
 protected:

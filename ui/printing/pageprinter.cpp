@@ -3,24 +3,57 @@
 #include "ui/printing/cupslibrary.h"
 #include "ui/printing/pdfpage.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMarginsF>
-#include <QPageLayout>
 #include <QRegularExpression>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace quillrun {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Clear of the unprintable edge of common office printers (4 to 6 mm), with some room.
 constexpr qreal MarginMillimetres = 10;
-// A print holds the window until the print system answers, so a server that stops answering
-// must not hold it for longer than this.
-constexpr int ConnectMilliseconds = 5000;
-constexpr double AnswerSeconds = 10;
+// libcups asks whether to go on waiting after every quiet spell of this length, so the deadline
+// holds also against a server that sends a byte now and then and so is never quiet for long.
+constexpr double QuietSpellSeconds = 0.25;
 
-QString quoted(const char* name) {
-    return QStringLiteral("\u201c%1\u201d").arg(QString::fromUtf8(name));
+// The one deadline of a print, which every wait on the print system's connection checks.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::seconds limit) : end_(Clock::now() + limit) {}
+
+    bool passed() const { return Clock::now() >= end_; }
+    int remainingMilliseconds() const {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end_ - Clock::now());
+        return std::max(0, int(left.count()));
+    }
+    // Whether a wait gave up because of the deadline.
+    bool gaveUp() const { return gaveUp_; }
+
+    // libcups' timeout callback: 1 to go on waiting, 0 to give up.
+    static int keepWaiting(http_t*, void* deadline) {
+        auto* self = static_cast<Deadline*>(deadline);
+        if (self->passed()) {
+            self->gaveUp_ = true;
+            return 0;
+        }
+        return 1;
+    }
+
+private:
+    Clock::time_point end_;
+    bool gaveUp_ = false;
+};
+
+QString quoted(const QString& name) {
+    return QStringLiteral("\u201c%1\u201d").arg(name);
 }
 
 // libcups' texts end with a full stop or not; ours always do, once.
@@ -32,34 +65,218 @@ QString detail(const char* text) {
     return detail.isEmpty() ? QStringLiteral("no reason given") : detail;
 }
 
-PrintResult refused(const char* printer, QString message) {
+PrintResult failed(const QString& printer, QString message) {
     PrintResult result;
-    result.printer = QString::fromUtf8(printer != nullptr ? printer : "");
+    result.printer = printer;
     result.message = std::move(message);
     return result;
 }
 
-int giveUpWaiting(http_t*, void*) {
-    return 0;
+// A default destination that the user named rather than the server, and where it was named.
+struct NamedDefault {
+    QByteArray name;
+    QByteArray instance;
+    QString namedBy;
+};
+
+// The "Default" line of an lpoptions file, the way libcups reads it.
+std::optional<NamedDefault> defaultInOptionsFile(const QString& path, const QString& shownPath) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine(64 * 1024).simplified();
+        const qsizetype space = line.indexOf(' ');
+        if (space <= 0 || line.left(space).toLower() != "default") {
+            continue;
+        }
+        QByteArray name = line.mid(space + 1);
+        name.truncate(name.indexOf(' ') < 0 ? name.size() : name.indexOf(' '));
+        if (name.isEmpty()) {
+            continue;
+        }
+        NamedDefault named{name, {}, QStringLiteral("in %1").arg(shownPath)};
+        if (const qsizetype slash = name.indexOf('/'); slash >= 0) {
+            named.name = name.left(slash);
+            named.instance = name.mid(slash + 1);
+        }
+        return named;
+    }
+    return std::nullopt;
 }
 
-// Names the print system's own reason for a failed lookup of the default destination.
-PrintResult noDestination(const CupsLibrary& cups, http_t* http) {
+// Who names the default destination before the server does, in libcups' order: LPDEST, PRINTER
+// (but not its traditional placeholder "lp"), the user's lpoptions, the system's lpoptions.
+std::optional<NamedDefault> userNamedDefault() {
+    const auto fromVariable = [](const char* variable) -> std::optional<NamedDefault> {
+        const QByteArray value = qgetenv(variable);
+        NamedDefault named{
+            value, {}, QStringLiteral("by the %1 setting").arg(QLatin1String(variable))};
+        if (const qsizetype slash = value.indexOf('/'); slash >= 0) {
+            named.name = value.left(slash);
+            named.instance = value.mid(slash + 1);
+        }
+        return named;
+    };
+    if (qEnvironmentVariableIsSet("LPDEST")) {
+        return fromVariable("LPDEST");
+    }
+    if (qEnvironmentVariableIsSet("PRINTER") && qgetenv("PRINTER") != "lp") {
+        return fromVariable("PRINTER");
+    }
+    const QString home = qEnvironmentVariable("HOME", QDir::homePath());
+    if (auto named = defaultInOptionsFile(home + QStringLiteral("/.cups/lpoptions"),
+                                          QStringLiteral("~/.cups/lpoptions"))) {
+        return named;
+    }
+    const QString serverRoot = qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
+    const QString system = serverRoot + QStringLiteral("/lpoptions");
+    return defaultInOptionsFile(system, system);
+}
+
+// The print system's address as the user would look for it: a socket path, or host and port.
+QString serverAddress(const CupsLibrary& cups) {
+    const QString server = QString::fromUtf8(cups.cupsServer());
+    return server.startsWith(QLatin1Char('/'))
+               ? server
+               : QStringLiteral("%1:%2").arg(server).arg(cups.ippPort());
+}
+
+// One print: a connection of its own to the print system, whose every wait ends at the deadline.
+class PrintSession {
+public:
+    PrintSession(const CupsLibrary& cups, Deadline& deadline)
+        : cups_(cups), deadline_(deadline), address_(serverAddress(cups)) {}
+    ~PrintSession() {
+        if (http_ != nullptr) {
+            cups_.httpClose(http_);
+        }
+    }
+    PrintSession(const PrintSession&) = delete;
+    PrintSession& operator=(const PrintSession&) = delete;
+
+    bool connect() {
+        http_ = openConnection();
+        return http_ != nullptr;
+    }
+    http_t* http() const { return http_; }
+    const QString& address() const { return address_; }
+
+    // Whether the last request lost the print system instead of getting its answer.
+    bool lost() const { return deadline_.gaveUp() || cups_.httpError(http_) != 0; }
+
+    // Why the print system gave no answer: silence until the deadline, or a connection that
+    // broke off, in which case a second attempt tells whether anything still listens.
+    PrintResult lostBeforeTheSheet(const QString& printer) {
+        if (deadline_.gaveUp() || deadline_.passed()) {
+            return noAnswer(printer);
+        }
+        if (http_t* again = openConnection()) {
+            cups_.httpClose(again);
+            return failed(printer,
+                          QStringLiteral("The sheet was not printed: the print system at %1 broke "
+                                         "off the connection before it took the sheet.")
+                              .arg(quoted(address_)));
+        }
+        return failed(printer, QStringLiteral("The sheet was not printed: the print system at %1 "
+                                              "stopped running before it took the sheet.")
+                                   .arg(quoted(address_)));
+    }
+
+    PrintResult notRunning() const {
+        return failed(QString(), QStringLiteral("The sheet was not printed: the print system at "
+                                                "%1 could not be reached; it is not running.")
+                                     .arg(quoted(address_)));
+    }
+
+    PrintResult noAnswer(const QString& printer) const {
+        return failed(printer, QStringLiteral("The sheet was not printed: the print system at %1 "
+                                              "did not answer within %2 seconds.")
+                                   .arg(quoted(address_))
+                                   .arg(PrintDeadlineSeconds));
+    }
+
+    enum class JobFate { HoldsTheSheet, NoSheet, Unknown };
+
+    // What became of a job whose answer was lost, asked on a connection of its own; a job that
+    // never got the whole sheet is cancelled, since it would only wait in the queue.
+    JobFate askAboutJob(cups_dest_t* dest, int jobId) {
+        http_t* again = openConnection();
+        if (again == nullptr) {
+            return JobFate::Unknown;
+        }
+        char uri[HTTP_MAX_URI];
+        cups_.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                               cups_.ippPort(), "/jobs/%d", jobId);
+        ipp_t* request = cups_.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        cups_.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+        cups_.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name",
+                           nullptr, cups_.cupsUser());
+        ipp_t* response = cups_.cupsDoRequest(again, request, "/");
+        JobFate fate = JobFate::Unknown;
+        if (response != nullptr && cups_.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+            ipp_attribute_t* state = cups_.ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+            ipp_attribute_t* documents =
+                cups_.ippFindAttribute(response, "number-of-documents", IPP_TAG_INTEGER);
+            if (state != nullptr && documents != nullptr) {
+                const int jobState = cups_.ippGetInteger(state, 0);
+                fate = cups_.ippGetInteger(documents, 0) > 0 && jobState != IPP_JSTATE_CANCELED &&
+                               jobState != IPP_JSTATE_ABORTED
+                           ? JobFate::HoldsTheSheet
+                           : JobFate::NoSheet;
+            }
+        }
+        cups_.ippDelete(response);
+        if (fate == JobFate::NoSheet) {
+            cups_.cupsCancelDestJob(again, dest, jobId);
+        }
+        cups_.httpClose(again);
+        return fate;
+    }
+
+private:
+    http_t* openConnection() {
+        if (deadline_.passed()) {
+            return nullptr;
+        }
+        http_t* http = cups_.httpConnect2(cups_.cupsServer(), cups_.ippPort(), nullptr, AF_UNSPEC,
+                                          cups_.cupsEncryption(), 1,
+                                          deadline_.remainingMilliseconds(), nullptr);
+        if (http != nullptr) {
+            cups_.httpSetTimeout(http, QuietSpellSeconds, &Deadline::keepWaiting, &deadline_);
+        }
+        return http;
+    }
+
+    const CupsLibrary& cups_;
+    Deadline& deadline_;
+    QString address_;
+    http_t* http_ = nullptr;
+};
+
+enum class Presence { Known, Unknown, NoAnswer };
+
+// Asks the server about a destination that the user named, on our own connection: libcups'
+// lookup of a name that the server does not answer for goes on to search the network over a
+// connection of its own, which no deadline of ours would bound.
+Presence askAbout(const CupsLibrary& cups, PrintSession& session, const QByteArray& name) {
+    char uri[HTTP_MAX_URI];
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                          cups.ippPort(), "/printers/%s", name.constData());
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      cups.cupsUser());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-name");
+    ipp_t* response = cups.cupsDoRequest(session.http(), request, "/");
     const ipp_status_t status = cups.cupsLastError();
-    const QString reason = detail(cups.cupsLastErrorString());
-    // A default named by the user (LPDEST, PRINTER, lpoptions) that the server does not know.
-    if (const char* name = cups.cupsGetDefault2(http); name != nullptr) {
-        return refused(name, QStringLiteral("The sheet could not be printed: the default printer "
-                                            "%1 is not known to the print system (%2).")
-                                 .arg(quoted(name), reason));
+    cups.ippDelete(response);
+    if (response == nullptr || session.lost()) {
+        return Presence::NoAnswer;
     }
-    if (status == IPP_STATUS_ERROR_NOT_FOUND) {
-        return refused(
-            nullptr,
-            QStringLiteral("The sheet could not be printed: no default printer is set up."));
-    }
-    return refused(nullptr,
-                   QStringLiteral("The print system could not be reached: %1.").arg(reason));
+    return status <= IPP_STATUS_OK_EVENTS_COMPLETE ? Presence::Known : Presence::Unknown;
 }
 
 // The destination's default paper, as the user or the server set it; portrait.
@@ -68,50 +285,7 @@ QPageLayout pageLayoutOf(const CupsLibrary& cups, const cups_dest_t& dest) {
     if (media == nullptr) {
         media = cups.cupsGetOption("PageSize", dest.num_options, dest.options);
     }
-    return QPageLayout(
-        pageSizeForMedia(QString::fromUtf8(media != nullptr ? media : "")), QPageLayout::Portrait,
-        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-        QPageLayout::Millimeter);
-}
-
-// Sends the page in one Print-Job request; the job's id, or 0 when the print system refused it.
-// (cupsCreateJob would first fetch every attribute of the destination, which costs more than
-// all the rest of a print.)
-int submitPdf(const CupsLibrary& cups, http_t* http, const cups_dest_t& dest,
-              const QByteArray& title, const QByteArray& pdf) {
-    char uri[HTTP_MAX_URI];
-    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                          cups.ippPort(), "/printers/%s", dest.name);
-    const QByteArray resource = QByteArrayLiteral("/printers/") + dest.name;
-    const auto deleteMessage = [&cups](ipp_t* message) {
-        cups.ippDelete(message);
-    };
-    using Message = std::unique_ptr<ipp_t, decltype(deleteMessage)>;
-
-    const Message request(cups.ippNewRequest(IPP_OP_PRINT_JOB), deleteMessage);
-    cups.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    cups.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name",
-                      nullptr, cups.cupsUser());
-    cups.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
-                      title.constData());
-    cups.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format",
-                      nullptr, CUPS_FORMAT_PDF);
-    // The destination's options carry the user's own settings for it (lpoptions), as lp uses them.
-    cups.cupsEncodeOptions2(request.get(), dest.num_options, dest.options, IPP_TAG_OPERATION);
-    cups.cupsEncodeOptions2(request.get(), dest.num_options, dest.options, IPP_TAG_JOB);
-
-    if (cups.cupsSendRequest(http, request.get(), resource.constData(), CUPS_LENGTH_VARIABLE) !=
-        HTTP_STATUS_CONTINUE) {
-        return 0;
-    }
-    // The answer is read also when the transfer broke off: it says why.
-    cups.cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size()));
-    const Message response(cups.cupsGetResponse(http, resource.constData()), deleteMessage);
-    ipp_attribute_t* id = cups.ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
-    if (id == nullptr || cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        return 0;
-    }
-    return cups.ippGetInteger(id, 0);
+    return sheetPageLayout(pageSizeForMedia(QString::fromUtf8(media != nullptr ? media : "")));
 }
 
 } // namespace
@@ -123,51 +297,142 @@ PrintResult printOnDefaultPrinter(const QString& jobTitle, QSizeF sourceSize,
 
 PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTitle,
                                   QSizeF sourceSize, const std::function<void(QPainter&)>& paint) {
+    Deadline deadline{std::chrono::seconds(PrintDeadlineSeconds)};
     if (!cups.isLoaded()) {
-        return refused(nullptr, QStringLiteral("The sheet could not be printed: the print system's "
-                                               "client library could not be loaded (%1).")
-                                    .arg(cups.loadError()));
+        return failed(QString(),
+                      QStringLiteral("The sheet could not be printed: the print system's "
+                                     "client library could not be loaded (%1).")
+                          .arg(cups.loadError()));
     }
 
-    // A connection of our own rather than libcups' shared one, for the bounded waits.
-    const char* server = cups.cupsServer();
-    const auto closeConnection = [&cups](http_t* http) {
-        cups.httpClose(http);
-    };
-    const std::unique_ptr<http_t, decltype(closeConnection)> http(
-        cups.httpConnect2(server, cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
-                          ConnectMilliseconds, nullptr),
-        closeConnection);
-    if (!http) {
-        // libcups' own reason here is often a stale one ("Host is down" for a missing socket).
-        return refused(nullptr, QStringLiteral("The print system could not be reached at %1: it "
-                                               "is not running or does not take connections.")
-                                    .arg(quoted(server)));
+    PrintSession session(cups, deadline);
+    if (!session.connect()) {
+        return deadline.passed() ? session.noAnswer(QString()) : session.notRunning();
     }
-    cups.httpSetTimeout(http.get(), AnswerSeconds, giveUpWaiting, nullptr);
+
+    // The default as the user named it, so that a name the server does not know is reported
+    // as the user's own.
+    const std::optional<NamedDefault> named = userNamedDefault();
+    if (named) {
+        const QString name = QString::fromUtf8(named->name);
+        switch (askAbout(cups, session, named->name)) {
+        case Presence::NoAnswer:
+            return session.lostBeforeTheSheet(name);
+        case Presence::Unknown:
+        case Presence::Known:
+            break;
+        }
+    }
 
     const auto freeDest = [&cups](cups_dest_t* dest) {
         cups.cupsFreeDests(1, dest);
     };
     const std::unique_ptr<cups_dest_t, decltype(freeDest)> dest(
-        cups.cupsGetNamedDest(http.get(), nullptr, nullptr), freeDest);
+        cups.cupsGetNamedDest(session.http(), named ? named->name.constData() : nullptr,
+                              named && !named->instance.isEmpty() ? named->instance.constData()
+                                                                  : nullptr),
+        freeDest);
     if (!dest) {
-        return noDestination(cups, http.get());
+        if (session.lost()) {
+            return session.lostBeforeTheSheet(named ? QString::fromUtf8(named->name) : QString());
+        }
+        if (named) {
+            const QString name = QString::fromUtf8(named->name);
+            return failed(name, QStringLiteral("The sheet was not printed: the printer %1, named "
+                                               "as the default %2, is not known to the print "
+                                               "system.")
+                                    .arg(quoted(name), named->namedBy));
+        }
+        if (cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+            return failed(
+                QString(),
+                QStringLiteral("The sheet was not printed: no default printer is set up."));
+        }
+        return failed(QString(),
+                      QStringLiteral("The sheet was not printed: the print system at %1 "
+                                     "could not name the default printer (%2).")
+                          .arg(quoted(session.address()), detail(cups.cupsLastErrorString())));
     }
-    const char* printer = dest->name;
+    const QString printer = QString::fromUtf8(dest->name);
+    const auto refused = [&](const char* reason) {
+        return failed(printer, QStringLiteral("The printer %1 did not accept the sheet: %2.")
+                                   .arg(quoted(printer), detail(reason)));
+    };
+
+    // What the destination is and how to reach it; for a printer found on the network but not
+    // yet set up, this is also where the print system sets it up.
+    const auto freeInfo = [&cups](cups_dinfo_t* info) {
+        cups.cupsFreeDestInfo(info);
+    };
+    const std::unique_ptr<cups_dinfo_t, decltype(freeInfo)> info(
+        cups.cupsCopyDestInfo(session.http(), dest.get()), freeInfo);
+    if (!info) {
+        return session.lost() ? session.lostBeforeTheSheet(printer)
+                              : refused(cups.cupsLastErrorString());
+    }
 
     const QByteArray pdf = renderPdfPage(sourceSize, paint, pageLayoutOf(cups, *dest));
-    const int jobId = submitPdf(cups, http.get(), *dest, jobTitle.toUtf8(), pdf);
+    const QByteArray title = jobTitle.toUtf8();
+
+    // The destination's options carry the user's own settings for it (lpoptions and the
+    // instance), as lp sends them.
+    int jobId = 0;
+    cups.cupsCreateDestJob(session.http(), dest.get(), info.get(), &jobId, title.constData(),
+                           dest->num_options, dest->options);
     if (jobId <= 0) {
-        return refused(printer, QStringLiteral("The printer %1 did not accept the sheet: %2.")
-                                    .arg(quoted(printer), detail(cups.cupsLastErrorString())));
+        return session.lost() ? session.lostBeforeTheSheet(printer)
+                              : refused(cups.cupsLastErrorString());
     }
 
+    bool sheetSent = false;
+    if (cups.cupsStartDestDocument(session.http(), dest.get(), info.get(), jobId, title.constData(),
+                                   CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE) {
+        sheetSent = cups.cupsWriteRequestData(session.http(), pdf.constData(),
+                                              size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+    }
+    // The answer is read also when the transfer broke off: it says why.
+    const ipp_status_t status = cups.cupsFinishDestDocument(session.http(), dest.get(), info.get());
+    if (session.lost()) {
+        switch (session.askAboutJob(dest.get(), jobId)) {
+        case PrintSession::JobFate::HoldsTheSheet:
+            // The print system says so itself: the job has its sheet.
+            break;
+        case PrintSession::JobFate::NoSheet:
+            return failed(printer, QStringLiteral("The sheet was not printed: the print system at "
+                                                  "%1 broke off the connection while the sheet "
+                                                  "was being sent to the printer %2.")
+                                       .arg(quoted(session.address()), quoted(printer)));
+        case PrintSession::JobFate::Unknown:
+            if (!sheetSent) {
+                return session.lostBeforeTheSheet(printer);
+            }
+            // The print system may well have the whole sheet and print it: a second print of
+            // the user's would then print twice.
+            return failed(printer,
+                          QStringLiteral("The sheet was sent to the printer %1, but the print "
+                                         "system never confirmed that it took it, so it may still "
+                                         "print: look at the printer's queue before printing "
+                                         "again.")
+                              .arg(quoted(printer)));
+        }
+    } else if (status > IPP_STATUS_OK_EVENTS_COMPLETE || !sheetSent) {
+        const QString reason = detail(cups.cupsLastErrorString());
+        session.askAboutJob(dest.get(), jobId);
+        return failed(printer, QStringLiteral("The printer %1 did not accept the sheet: %2.")
+                                   .arg(quoted(printer), reason));
+    }
     PrintResult result;
     result.accepted = true;
     result.jobId = jobId;
-    result.printer = QString::fromUtf8(printer);
+    result.printer = printer;
     return result;
+}
+
+QPageLayout sheetPageLayout(const QPageSize& paper) {
+    return QPageLayout(
+        paper, QPageLayout::Portrait,
+        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+        QPageLayout::Millimeter);
 }
 
 QPageSize pageSizeForMedia(const QString& media) {

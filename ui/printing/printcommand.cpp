@@ -1,0 +1,140 @@
+#include "ui/printing/printcommand.h"
+
+#include "ui/printing/pdfpage.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+namespace quillrun {
+
+namespace {
+
+const QString BoxTitle = QStringLiteral("KESTOVAR Quillrun");
+const QString SuggestedFileName = QStringLiteral("KESTOVAR Quillrun game form.pdf");
+
+// The default pointer means no override at all, whoever pushed the ones still in place.
+void clearPointer() {
+    while (QGuiApplication::overrideCursor() != nullptr) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+// Holds the window under the wait pointer for as long as it lives, whatever ends the print.
+class WaitPointer {
+public:
+    WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { clearPointer(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+void showMessage(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, BoxTitle, message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void saveAsPdf(QWidget* parent, QSizeF size, const std::function<void(QPainter&)>& paint,
+               const AskFileName& askFileName) {
+    const QString path = askFileName(parent, suggestedPdfPath());
+    if (path.isEmpty()) {
+        return;
+    }
+    // The page a print sends, on the paper a print takes where the printer names none.
+    const QByteArray pdf = renderPdfPage(size, paint, sheetPageLayout(QPageSize(QPageSize::A4)));
+    if (const QString failure = saveFileAtomically(path, pdf); !failure.isEmpty()) {
+        showMessage(parent, failure);
+    }
+}
+
+} // namespace
+
+bool runPrintCommand(QWidget* window, const PrintFunction& print, const QString& jobTitle,
+                     QSizeF size, const std::function<void(QPainter&)>& paint) {
+    return runPrintCommand(window, print, jobTitle, size, paint, askPdfFileName);
+}
+
+bool runPrintCommand(QWidget* window, const PrintFunction& print, const QString& jobTitle,
+                     QSizeF size, const std::function<void(QPainter&)>& paint,
+                     const AskFileName& askFileName) {
+    PrintResult result;
+    {
+        const WaitPointer waiting;
+        result = print(jobTitle, size, paint);
+    }
+    if (!result.accepted) {
+        reportPrintFailure(window, result.message, size, paint, askFileName);
+    }
+    return result.accepted;
+}
+
+void reportPrintFailure(QWidget* parent, const QString& message, QSizeF size,
+                        const std::function<void(QPainter&)>& paint,
+                        const AskFileName& askFileName) {
+    QMessageBox box(QMessageBox::Warning, BoxTitle, message, QMessageBox::Ok, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Save as PDF\u2026"), QMessageBox::ActionRole);
+    // Return and Escape keep meaning OK: saving is the choice that has to be made on purpose.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == save) {
+        saveAsPdf(parent, size, paint, askFileName);
+    }
+}
+
+QString askPdfFileName(QWidget* parent, const QString& suggestedPath) {
+    QFileDialog dialog(parent, QStringLiteral("Save the sheet as PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
+    dialog.selectFile(QFileInfo(suggestedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+QString suggestedPdfPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(SuggestedFileName);
+}
+
+QString saveFileAtomically(const QString& path, const QByteArray& contents) {
+    QSaveFile file(path);
+    const auto failure = [&](QString reason) {
+        // Qt names a failed write only as an unknown error; the user still needs words.
+        if (const QStorageInfo disk(QFileInfo(path).absolutePath());
+            disk.isValid() && disk.isReady() && disk.bytesAvailable() < contents.size()) {
+            reason = QStringLiteral("there is not enough free space on the disk for it");
+        } else if (reason.isEmpty() || reason == QLatin1String("Unknown error")) {
+            reason = QStringLiteral("the file could not be written");
+        }
+        file.cancelWriting();
+        return QStringLiteral("The sheet could not be saved as \u201c%1\u201d: %2.")
+            .arg(QDir::toNativeSeparators(path), reason);
+    };
+    // Unbuffered, so that a full disk shows at the write that met it, with its own reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return failure(file.errorString());
+    }
+    if (file.write(contents) != contents.size()) {
+        return failure(file.errorString());
+    }
+    if (!file.commit()) {
+        return failure(file.errorString());
+    }
+    return QString();
+}
+
+} // namespace quillrun
