@@ -5,7 +5,6 @@
 #include "labels/twips.h"
 #include "link/executelink.h"
 #include "link/linkopener.h"
-#include "printing/printcommand.h"
 
 #include <QMessageBox>
 #include <QPainter>

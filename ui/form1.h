@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designwindow.h"
-#include "printing/pageprinter.h"
+#include "printing/printcommand.h"
 #include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
 
@@ -23,8 +23,7 @@ class Form1 final : public DesignWindow {
 public:
     // How a print is carried out; the program prints on the default printer, tests put their
     // own in its place.
-    using PrintFunction = std::function<PrintResult(const QString& jobTitle, QSizeF size,
-                                                    const std::function<void(QPainter&)>& paint)>;
+    using PrintFunction = quillrun::PrintFunction;
 
     // Creating the window loads it: its controls are built from the design and its load handler
     // fills the first sheet. It stays hidden until shown.
