@@ -9,6 +9,8 @@ scripts/install-deps.sh test || exit 1
 jobs=$(nproc)
 status=0
 
+# Each build folder is given every setting the suite depends on, so that one made by run.sh
+# (tests and benchmarks off) is switched on, and one made here is left as it is.
 build_and_test() {
     local dir=$1
     shift
@@ -19,8 +21,9 @@ build_and_test() {
         status=1
 }
 
-build_and_test build/release -DCMAKE_BUILD_TYPE=Release -DQUILLRUN_BUILD_TESTS=ON
+build_and_test build/release -DCMAKE_BUILD_TYPE=Release -DQUILLRUN_SANITIZE=OFF \
+    -DQUILLRUN_BUILD_TESTS=ON -DQUILLRUN_BUILD_BENCHMARKS=ON
 build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLRUN_SANITIZE=ON \
-    -DQUILLRUN_BUILD_TESTS=ON
+    -DQUILLRUN_BUILD_TESTS=ON -DQUILLRUN_BUILD_BENCHMARKS=ON
 
 exit $status
