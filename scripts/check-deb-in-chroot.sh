@@ -7,6 +7,7 @@
 # tarball yet; exits 77 without them.
 set -euo pipefail
 CLEAN_ROOT_NAME=check-deb-in-chroot
+# shellcheck source=lib/clean-root.sh
 source "$(dirname "$0")/lib/clean-root.sh"
 repo=$CLEAN_ROOT_REPO
 SECONDS=0

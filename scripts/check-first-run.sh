@@ -9,6 +9,7 @@
 # exits 77 without it or without a local X server, git or xdotool.
 set -euo pipefail
 CLEAN_ROOT_NAME=check-first-run
+# shellcheck source=lib/clean-root.sh
 source "$(dirname "$0")/lib/clean-root.sh"
 repo=$CLEAN_ROOT_REPO
 root=$CLEAN_ROOT
@@ -85,7 +86,7 @@ run_log=$logs/first-run.log
 run_started=$SECONDS
 start_as_user "$run_log" "cd ~/quillrun && exec scripts/run.sh"
 run_pid=$!
-installing_at= building_at= window=
+installing_at='' building_at='' window=''
 deadline=$((SECONDS + window_timeout))
 while ((SECONDS < deadline)); do
     if ! kill -0 "$run_pid" 2>/dev/null; then

@@ -3,7 +3,7 @@
 # one with AddressSanitizer and UndefinedBehaviorSanitizer. Fails if either run fails. When tests
 # were skipped, the last line says how many and why.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 scripts/install-deps.sh test || exit 1
 
@@ -70,7 +70,8 @@ if [[ -n $skipped ]]; then
     count=$(wc -l <<<"$skipped")
     why=$(cut -d' ' -f3- <<<"$skipped" | sort | uniq -c | sort -rn |
         awk '{ n = $1; $1 = ""; sub(/^ /, ""); printf "%s%d because %s", (NR > 1 ? "; " : ""), n, $0 }')
-    ((count == 1)) && noun=test || noun=tests
+    noun='tests'
+    ((count == 1)) && noun='test'
     echo "test.sh: $count $noun SKIPPED, not passed: $why"
 fi
 

@@ -21,10 +21,12 @@ CLEAN_ROOT_CACHE=$CLEAN_ROOT_DIR/$CLEAN_ROOT_SUITE-$CLEAN_ROOT_ARCH-minbase.tar
 CLEAN_ROOT=$CLEAN_ROOT_DIR/root
 
 # A plain command, not a function, so that a background job's $! is the command's own PID.
+# shellcheck disable=SC2034
 CLEAN_ROOT_RUN=(chroot "$CLEAN_ROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
     DEBIAN_FRONTEND=noninteractive)
 
+# shellcheck source=../../tests/support/stop-pid.sh disable=SC1091
 source "$CLEAN_ROOT_REPO/tests/support/stop-pid.sh"
 
 clean_root_mounted=()
@@ -142,7 +144,7 @@ clean_root_stop_all() {
         kill -KILL $pid 2>/dev/null || true
         sleep 0.1
     done
-    echo "$CLEAN_ROOT_NAME: processes still running in $CLEAN_ROOT:" $pid >&2
+    echo "$CLEAN_ROOT_NAME: processes still running in $CLEAN_ROOT: ${pid//$'\n'/ }" >&2
 }
 
 clean_root_cleanup() {
