@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ((EUID != 0)); then
-    echo "check-package: skipped: the clean-root check needs root" >&2
+    echo "check-package: skipped: the package's check on a clean root needs root" >&2
     exit 77
 fi
 scripts/build-deb.sh >/dev/null

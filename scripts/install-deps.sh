@@ -50,17 +50,19 @@ if ((${#missing[@]} == 0)); then
     exit 0
 fi
 
+# sudo starts apt with a clean environment: DEBIAN_FRONTEND has to be handed over on its command
+# line, or a package's configuration could stop to ask a question.
 if ((EUID == 0)); then
-    as_root=()
+    as_root=(env DEBIAN_FRONTEND=noninteractive)
 elif command -v sudo >/dev/null; then
-    as_root=(sudo)
+    as_root=(sudo DEBIAN_FRONTEND=noninteractive)
 else
     echo "install-deps: these packages are missing and there is no sudo to install them:" >&2
     echo "  ${missing[*]}" >&2
     exit 1
 fi
 
+# apt's own progress shows: on a fresh machine the download takes a while.
 echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,26 +1,78 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: a normal build, and
-# one with AddressSanitizer and UndefinedBehaviorSanitizer. Fails if either run fails.
+# one with AddressSanitizer and UndefinedBehaviorSanitizer. Fails if either run fails. When tests
+# were skipped, the last line says how many and why.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 scripts/install-deps.sh test || exit 1
 
 jobs=$(nproc)
 status=0
+outputs=$(mktemp -d) || exit 1
+trap 'rm -rf "$outputs"' EXIT
 
+# Each build folder is given every setting the suite depends on, so that one made by run.sh
+# (tests and benchmarks off) is switched on, and one made here is left as it is.
 build_and_test() {
     local dir=$1
     shift
     echo "== $dir"
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null &&
         cmake --build "$dir" -j "$jobs" &&
-        ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 ||
+        ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 |
+        tee "$outputs/${dir//\//_}.log" ||
         status=1
 }
 
-build_and_test build/release -DCMAKE_BUILD_TYPE=Release -DQUILLRUN_BUILD_TESTS=ON
+# "build/release name reason" for every test CTest reports skipped: the name from CTest's list of
+# tests that did not run, the reason from the first line of the test's own output that says
+# "skipped".
+skipped_tests() {
+    local dir log
+    for dir in "$@"; do
+        log=$outputs/${dir//\//_}.log
+        [[ -f $log ]] || continue
+        sed -n 's/^[[:space:]]*[0-9]\{1,\} - \(.*\) (Skipped)$/\1/p' "$log" |
+            while read -r name; do
+                printf '%s %s %s\n' "$dir" "$name" "$(skip_reason "$dir" "$name")"
+            done
+    done
+}
+
+skip_reason() {
+    local reason
+    reason=$(awk -v name="$2" '
+        /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); current = $0; next }
+        current == name && tolower($0) ~ /skipped/ {
+            line = $0
+            sub(/^.*[Ss]kipped(: |[;:,.]? *)/, "", line)
+            if (line == "") line = $0
+            print line
+            exit
+        }' "$1/Testing/Temporary/LastTest.log" 2>/dev/null)
+    echo "${reason:-it gave no reason}"
+}
+
+builds=(build/release build/sanitize)
+build_and_test build/release -DCMAKE_BUILD_TYPE=Release -DQUILLRUN_SANITIZE=OFF \
+    -DQUILLRUN_BUILD_TESTS=ON -DQUILLRUN_BUILD_BENCHMARKS=ON
 build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLRUN_SANITIZE=ON \
-    -DQUILLRUN_BUILD_TESTS=ON
+    -DQUILLRUN_BUILD_TESTS=ON -DQUILLRUN_BUILD_BENCHMARKS=ON
+
+skipped=$(skipped_tests "${builds[@]}")
+if [[ -n $skipped ]]; then
+    echo
+    echo "Skipped tests (they did not run, so they proved nothing):"
+    while read -r dir name reason; do
+        echo "  $dir: $name: $reason"
+    done <<<"$skipped"
+    count=$(wc -l <<<"$skipped")
+    why=$(cut -d' ' -f3- <<<"$skipped" | sort | uniq -c | sort -rn |
+        awk '{ n = $1; $1 = ""; sub(/^ /, ""); printf "%s%d because %s", (NR > 1 ? "; " : ""), n, $0 }')
+    noun='tests'
+    ((count == 1)) && noun='test'
+    echo "test.sh: $count $noun SKIPPED, not passed: $why"
+fi
 
 exit $status
