@@ -1,7 +1,7 @@
-#include "gamecaptions.h"
 #include "sheet/randomsource.h"
 #include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
+#include "support/gamecaptions.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace quillrun {
 namespace {
 
-using testing::gameCaptions;
+using test::gameCaptions;
 
 TEST(ProgramRandomSource, EveryFreshSourceGivesTheSameSheets) {
     ProgramRandomSource first, second;

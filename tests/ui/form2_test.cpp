@@ -1,5 +1,5 @@
-#include "../sheet/gamecaptions.h"
 #include "sheet/randomsource.h"
+#include "support/gamecaptions.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form2design.h"
@@ -17,7 +17,7 @@
 namespace quillrun {
 namespace {
 
-using testing::gameCaptions;
+using test::gameCaptions;
 
 struct SplashFixture : ::testing::Test {
     ProgramRandomSource random;
