@@ -422,10 +422,20 @@ e2e_wait_no_popup() {
 
 # e2e_shot PID WINDOW FILE.ppm: the window's client area, with the pointer parked off every
 # window of the program and no tooltip of it over the picture.
+# A window the X server shows is not yet painted: until the program draws it, it is one colour
+# (black). Every window of the program shows more than one, so the shot is taken again until it
+# does, for up to 5 s; the last one is kept either way.
 e2e_shot() {
+    local deadline
     e2e_park_pointer
     e2e_wait_no_popup "$1" 5 || return 1
-    /usr/bin/import -window "$2" -depth 8 "ppm:$3"
+    deadline=$(e2e_deadline 5)
+    while :; do
+        /usr/bin/import -window "$2" -depth 8 "ppm:$3" || return 1
+        (($(/usr/bin/convert "$3" -format %k info: 2>/dev/null || echo 0) > 1)) && return 0
+        e2e_before "$deadline" || return 1
+        sleep 0.05
+    done
 }
 
 e2e_python() {
