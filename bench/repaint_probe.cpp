@@ -2,9 +2,9 @@
 // repaint of the main window that follows it, each inside regenerateAndRepaint so that
 // `valgrind --tool=callgrind --toggle-collect=*regenerateAndRepaint*` counts exactly that.
 #include "sheet/randomsource.h"
+#include "support/offscreen.h"
 #include "ui/form1.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -22,21 +22,19 @@ constexpr int Repeats = 20;
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    quillrun::ProgramRandomSource random;
-    quillrun::Form1 window(random);
-    QImage backingStore(window.clientSize(), QImage::Format_ARGB32_Premultiplied);
-    {
-        // The first paint lays out every caption once; what is counted is the steady state.
-        QPainter painter(&backingStore);
-        window.paintSurface(painter, window.rect());
-    }
-    for (int i = 0; i < Repeats; ++i) {
-        regenerateAndRepaint(window, backingStore);
-    }
-    std::printf("%d\n", Repeats);
-    return 0;
+    return quillrun::test::runOffscreen(argc, argv, [] {
+        quillrun::ProgramRandomSource random;
+        quillrun::Form1 window(random);
+        QImage backingStore(window.clientSize(), QImage::Format_ARGB32_Premultiplied);
+        {
+            // The first paint lays out every caption once; what is counted is the steady state.
+            QPainter painter(&backingStore);
+            window.paintSurface(painter, window.rect());
+        }
+        for (int i = 0; i < Repeats; ++i) {
+            regenerateAndRepaint(window, backingStore);
+        }
+        std::printf("%d\n", Repeats);
+        return 0;
+    });
 }

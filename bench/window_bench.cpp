@@ -1,11 +1,11 @@
 // The costs a user feels in the main window: "[ Generate New ]" with the full repaint that
 // follows it, and one printed page rendered as vector PDF.
 #include "sheet/randomsource.h"
+#include "support/offscreen.h"
 #include "ui/form1.h"
 #include "ui/printing/pageprinter.h"
 #include "ui/printing/pdfpage.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -72,12 +72,10 @@ BENCHMARK(PrintThroughCups)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quillrun::test::runOffscreen(argc, argv, [&] {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    });
 }

@@ -5,8 +5,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
-credits=$(e2e_design_text CreditsCaption) || e2e_abort "the credits caption is in the source" "$credits"
-design=$(e2e_design_text DesignCaption) || e2e_abort "the design caption is in the source" "$design"
+credits=$E2E_CREDITS_CAPTION
+design=$E2E_DESIGN_CAPTION
 for n in 1 2 3; do
     e2e_sheet "$n" "$E2E_WORK/sheet$n"
 done
@@ -14,7 +14,7 @@ done
 e2e_section "a click on any element of the sheet sets the credits caption"
 # Client points of one element of each kind.
 targets=(
-    "252 248 a game cell"
+    "${E2E_GAME_CELL_AT[*]} a game cell"
     "28 88 the level number 48"
     "84 408 a left count box"
     "692 856 the right count box of level 0"
@@ -81,12 +81,12 @@ wait_sheet() {
         sleep 0.1
     done
 }
-e2e_click "$main" 60 72
+e2e_click "$main" "${E2E_GENERATE_NEW_AT[@]}"
 e2e_check "the grid shows the stream's second sheet" wait_sheet "$E2E_WORK/sheet2"
 e2e_equal "the design caption stays" "$design" "$(e2e_caption "$main")"
-e2e_click "$main" 252 248
+e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 e2e_check "a click in the sheet then sets the credits caption" e2e_wait_caption "$main" "$credits"
-e2e_click "$main" 60 72
+e2e_click "$main" "${E2E_GENERATE_NEW_AT[@]}"
 e2e_check "the next one shows the third sheet" wait_sheet "$E2E_WORK/sheet3"
 e2e_equal "the credits caption stays" "$credits" "$(e2e_caption "$main")"
 
@@ -97,7 +97,7 @@ rest_on() {
     e2e_wait_no_popup "$pid" 5 || return 1
     e2e_move "$main" "$1" "$2"
 }
-for target in "252 248 the grid" "28 88 a level number" "200 895 the legend" "600 72 the note"; do
+for target in "${E2E_GAME_CELL_AT[*]} the grid" "28 88 a level number" "200 895 the legend" "600 72 the note"; do
     read -r x y what <<<"$target"
     rest_on "$x" "$y"
     # Twice the time the commands' tooltips take.
@@ -107,13 +107,14 @@ for target in "252 248 the grid" "28 88 a level number" "200 895 the legend" "60
         e2e_pass "$what shows no tooltip"
     fi
 done
-for target in "60 72 [ Generate New ]" "150 72 [ Printing ]" "230 72 [ Website ]" \
-    "300 72 [   Exit  ]"; do
+read -r main_x main_y _ <<<"$E2E_MAIN_GEOMETRY"
+for target in "${E2E_GENERATE_NEW_AT[*]} [ Generate New ]" "${E2E_PRINTING_AT[*]} [ Printing ]" \
+    "${E2E_WEBSITE_AT[*]} [ Website ]" "${E2E_EXIT_AT[*]} [   Exit  ]"; do
     read -r x y what <<<"$target"
     rest_on "$x" "$y"
     if read -r _ px py pw ph < <(e2e_wait_popup "$pid" 3); then
         # Qt puts a tooltip just below and to the right of the pointer.
-        sx=$((47 + x)) sy=$((33 + y))
+        sx=$((main_x + x)) sy=$((main_y + y))
         if ((px >= sx - 40 && px <= sx + 40 && py >= sy && py <= sy + 60 && pw > 20 && ph > 8)); then
             e2e_pass "resting on \"$what\" shows a tooltip"
         else
@@ -127,7 +128,7 @@ done
 
 e2e_section "[   Exit  ]"
 e2e_park_pointer
-e2e_click "$main" 300 72
+e2e_click "$main" "${E2E_EXIT_AT[@]}"
 if e2e_wait_exit "$pid" 5; then
     e2e_equal "the program ends with status 0" 0 "$E2E_STATUS"
 else

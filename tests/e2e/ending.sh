@@ -29,16 +29,16 @@ ended "closing the main window, with the splash still there hidden," "$E2E_PID"
 
 e2e_section "[   Exit  ]"
 e2e_start_main
-e2e_click "$E2E_MAIN" 300 72
+e2e_click "$E2E_MAIN" "${E2E_EXIT_AT[@]}"
 if ended "\"[   Exit  ]\"" "$E2E_PID"; then
     e2e_equal "\"[   Exit  ]\" ends with status 0" 0 "$E2E_STATUS"
 fi
 
 e2e_section "[   Exit  ] after a new sheet and a credits caption"
 e2e_start_main
-e2e_click "$E2E_MAIN" 60 72
-e2e_click "$E2E_MAIN" 252 248
-e2e_click "$E2E_MAIN" 300 72
+e2e_click "$E2E_MAIN" "${E2E_GENERATE_NEW_AT[@]}"
+e2e_click "$E2E_MAIN" "${E2E_GAME_CELL_AT[@]}"
+e2e_click "$E2E_MAIN" "${E2E_EXIT_AT[@]}"
 if ended "\"[   Exit  ]\"" "$E2E_PID"; then
     e2e_equal "\"[   Exit  ]\" ends with status 0" 0 "$E2E_STATUS"
 fi

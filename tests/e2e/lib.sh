@@ -4,15 +4,19 @@
 #
 # A script runs under with-xvfb.sh (DISPLAY is an X server of its own with no window manager, so
 # a window's client area lands exactly where the program puts it) and is called as
-#   SCRIPT --program QUILLRUN --sheetdump SHEETDUMP [--design-header FORM1DESIGN_H]
-#          [--website URL]
+#   SCRIPT --program QUILLRUN --sheetdump SHEETDUMP [--website URL]
 # Every program it starts gets an empty HOME and XDG folders of its own and is stopped by its
-# PID when the script ends. Every wait polls against a deadline.
+# PID when the script ends. Every wait polls against a deadline. What the checks compare against
+# (captions, symbol colours, where the cells are) comes from sheetdump, which reads the program's
+# own tables; the checks on pictures, PDF text and X events are in e2e.py beside this file.
 set -uo pipefail
+
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+readonly E2E_HERE
+source "$E2E_HERE/../support/stop-pid.sh"
 
 E2E_PROGRAM=
 E2E_SHEETDUMP=
-E2E_DESIGN_HEADER=
 E2E_WEBSITE=
 E2E_WORK=
 E2E_PID=
@@ -31,9 +35,21 @@ readonly E2E_SPLASH_GEOMETRY="258 437 312 213"
 readonly E2E_MAIN_GEOMETRY="47 33 746 987"
 readonly E2E_PARK_X=1270 E2E_PARK_Y=1015
 
-readonly E2E_SPLASH_CAPTION="KESTOVAR Quillrun"
-readonly E2E_DESIGN_PREFIX="KESTOVAR Quillrun - Game Form Generator  "
-readonly E2E_PRINTING_CAPTION=":: Printing New Game Form ::"
+# Where the scripts click, in client coordinates of the window: a spot inside each control.
+# "Load ::" is on the splash, the rest on the main window.
+readonly -a E2E_LOAD_AT=(30 185)
+readonly -a E2E_GENERATE_NEW_AT=(60 72)
+readonly -a E2E_PRINTING_AT=(150 72)
+readonly -a E2E_WEBSITE_AT=(230 72)
+readonly -a E2E_EXIT_AT=(300 72)
+readonly -a E2E_GAME_CELL_AT=(252 248) # level row 10 from the top, game column 5
+
+# The windows' captions, read from the designs by e2e_init:
+E2E_SPLASH_CAPTION=   # the splash window's
+E2E_DESIGN_CAPTION=   # the main window's, as it opens
+E2E_CREDITS_CAPTION=  # the main window's after a click in the sheet
+E2E_PRINTING_CAPTION= # the main window's once a print is under way
+E2E_DESIGN_PREFIX=    # a regular expression matching the design caption
 
 e2e_skip() {
     echo "skipped: $*" >&2
@@ -45,7 +61,6 @@ e2e_init() {
         case $1 in
         --program) E2E_PROGRAM=$2 ;;
         --sheetdump) E2E_SHEETDUMP=$2 ;;
-        --design-header) E2E_DESIGN_HEADER=$2 ;;
         --website) E2E_WEBSITE=$2 ;;
         *)
             echo "unknown argument: $1" >&2
@@ -75,7 +90,14 @@ e2e_init() {
     trap e2e_cleanup EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
-    e2e_write_helper
+    E2E_SPLASH_CAPTION=$(e2e_design_text SplashCaption) &&
+        E2E_DESIGN_CAPTION=$(e2e_design_text DesignCaption) &&
+        E2E_CREDITS_CAPTION=$(e2e_design_text CreditsCaption) &&
+        E2E_PRINTING_CAPTION=$(e2e_design_text PrintingCaption) ||
+        e2e_abort "sheetdump reads the captions of the designs"
+    E2E_DESIGN_PREFIX=$(e2e_regex_literal "$E2E_DESIGN_CAPTION")
+    readonly E2E_SPLASH_CAPTION E2E_DESIGN_CAPTION E2E_CREDITS_CAPTION E2E_PRINTING_CAPTION \
+        E2E_DESIGN_PREFIX
     # The pointer starts where no window of the program will be.
     e2e_park_pointer
 }
@@ -101,17 +123,7 @@ e2e_cleanup() {
 
 # Stops one process the script started: TERM, a bounded wait, then KILL.
 e2e_stop_pid() {
-    local pid=$1
-    kill -0 "$pid" 2>/dev/null || return 0
-    kill -TERM "$pid" 2>/dev/null
-    local _
-    for _ in $(seq 30); do
-        e2e_running "$pid" || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
+    stop_pid "$1"
 }
 
 e2e_stop_leftovers() {
@@ -133,10 +145,12 @@ e2e_before() {
 
 # Alive and not yet a zombie waiting to be reaped.
 e2e_running() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    stat=${stat##*) }
-    [[ ${stat%% *} != Z ]]
+    pid_running "$1"
+}
+
+# A bash regular expression that matches TEXT and nothing else where it stands.
+e2e_regex_literal() {
+    sed 's/[][\\.^$*+?(){}|]/\\&/g' <<<"$1"
 }
 
 # PIDs of every live process that carries the environment mark of one launch: the program and
@@ -253,7 +267,7 @@ e2e_start_main() {
     e2e_start "$@"
     E2E_SPLASH=$(e2e_wait_window "$E2E_PID" "^${E2E_SPLASH_CAPTION}\$") ||
         e2e_abort "the splash window appears"
-    e2e_click "$E2E_SPLASH" 30 185
+    e2e_click "$E2E_SPLASH" "${E2E_LOAD_AT[@]}"
     E2E_MAIN=$(e2e_wait_window "$E2E_PID" "^${E2E_DESIGN_PREFIX}") ||
         e2e_abort "\"Load ::\" shows the main window"
 }
@@ -408,241 +422,60 @@ e2e_wait_no_popup() {
 
 # e2e_shot PID WINDOW FILE.ppm: the window's client area, with the pointer parked off every
 # window of the program and no tooltip of it over the picture.
+# A window the X server shows is not yet painted: until the program draws it, it is one colour
+# (black). Every window of the program shows more than one, so the shot is taken again until it
+# does, for up to 5 s; the last one is kept either way.
 e2e_shot() {
+    local deadline
     e2e_park_pointer
     e2e_wait_no_popup "$1" 5 || return 1
-    /usr/bin/import -window "$2" -depth 8 "ppm:$3"
+    deadline=$(e2e_deadline 5)
+    while :; do
+        /usr/bin/import -window "$2" -depth 8 "ppm:$3" || return 1
+        (($(/usr/bin/convert "$3" -format %k info: 2>/dev/null || echo 0) > 1)) && return 0
+        e2e_before "$deadline" || return 1
+        sleep 0.05
+    done
+}
+
+e2e_python() {
+    python3 "$E2E_HERE/e2e.py" --sheetdump "$E2E_SHEETDUMP" "$@"
 }
 
 # Sends WM_DELETE_WINDOW, as a window manager's close button does.
 e2e_close_window() {
-    python3 "$E2E_WORK/e2e.py" close "$1"
+    e2e_python close "$1"
 }
 
 # e2e_pixels FILE X,Y...: one "R G B" line per point.
 e2e_pixels() {
-    python3 "$E2E_WORK/e2e.py" pixels "$@"
+    e2e_python pixels "$@"
 }
 
 # e2e_same_area A.ppm B.ppm X Y WIDTH HEIGHT: the two pictures agree in that rectangle.
 e2e_same_area() {
-    python3 "$E2E_WORK/e2e.py" same "$@"
+    e2e_python same "$@"
 }
 
 # e2e_sheet N FILE: the N-th sheet of a fresh program stream.
 e2e_sheet() {
-    "$E2E_SHEETDUMP" "$1" >"$2"
+    "$E2E_SHEETDUMP" sheet "$1" >"$2"
 }
 
 # e2e_screen_sheet SHOT.ppm SHEET: every game cell's background on the screen is its symbol's.
 e2e_screen_sheet() {
-    python3 "$E2E_WORK/e2e.py" cells "$@"
+    e2e_python cells "$@"
 }
 
 # e2e_pdf_sheet FILE.pdf SHEET: the page's text holds the level numbers and the sheet's symbols,
 # each in its own cell.
 e2e_pdf_sheet() {
     pdftotext -bbox "$1" "$E2E_WORK/bbox.html" || return 1
-    python3 "$E2E_WORK/e2e.py" pdf "$E2E_WORK/bbox.html" "$2"
+    e2e_python pdf "$E2E_WORK/bbox.html" "$2"
 }
 
-# e2e_design_text NAME: a caption of the main window's design, read from the program's source.
+# e2e_design_text NAME: a caption of the designs (DesignCaption, CreditsCaption,
+# PrintingCaption, SplashCaption), as the program has it.
 e2e_design_text() {
-    [[ -f $E2E_DESIGN_HEADER ]] || return 1
-    python3 "$E2E_WORK/e2e.py" design "$E2E_DESIGN_HEADER" "$1"
-}
-
-e2e_write_helper() {
-    cat >"$E2E_WORK/e2e.py" <<'PY'
-import ctypes
-import html
-import re
-import sys
-
-# Game cell (row r from the top, column c) has its top-left frame pixel at client
-# (120 + 24c, 80 + 16r); one pixel in from there is its background.
-ROWS, COLUMNS = 49, 22
-CELL_LEFT, CELL_TOP, CELL_STEP_X, CELL_STEP_Y = 120, 80, 24, 16
-BACKGROUND = {
-    "T": (0x00, 0xC0, 0x00),
-    "P": (0x00, 0x00, 0xFF),
-    "B": (0xFF, 0x80, 0x00),
-    "Z": (0x40, 0x40, 0x40),
-    "END": (0xFF, 0x00, 0x00),
-}
-NUMBERS = {"1", "5", "10", "15", "25", "-1", "-5", "-10", "-15", "-25"}
-WHITE = (0xFF, 0xFF, 0xFF)
-
-
-def read_ppm(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos)
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    if fields[0] != b"P6" or fields[3] != b"255":
-        sys.exit(f"{path}: not an 8-bit binary PPM")
-    return int(fields[1]), int(fields[2]), data[pos + 1:]
-
-
-def pixel(image, x, y):
-    width, height, pixels = image
-    if not (0 <= x < width and 0 <= y < height):
-        sys.exit(f"pixel {x},{y} is outside the {width}x{height} picture")
-    offset = 3 * (y * width + x)
-    return tuple(pixels[offset:offset + 3])
-
-
-def read_sheet(path):
-    rows = [line.rstrip("\n").split("\t") for line in open(path)]
-    if len(rows) != ROWS or any(len(row) != COLUMNS for row in rows):
-        sys.exit(f"{path}: not a sheet of {ROWS} rows of {COLUMNS} captions")
-    return rows
-
-
-def expected_background(caption):
-    if caption in NUMBERS:
-        return WHITE
-    if caption in BACKGROUND:
-        return BACKGROUND[caption]
-    sys.exit(f"unknown symbol {caption!r}")
-
-
-def cmd_pixels(path, *points):
-    image = read_ppm(path)
-    for point in points:
-        x, y = (int(v) for v in point.split(","))
-        print(*pixel(image, x, y))
-
-
-def cmd_same(a, b, x, y, w, h):
-    x, y, w, h = int(x), int(y), int(w), int(h)
-    first, second = read_ppm(a), read_ppm(b)
-    differ = [(px, py) for py in range(y, y + h) for px in range(x, x + w)
-              if pixel(first, px, py) != pixel(second, px, py)]
-    if differ:
-        sys.exit(f"{len(differ)} pixels differ, the first at {differ[0]}")
-
-
-def cmd_cells(path, sheet_path):
-    image, sheet = read_ppm(path), read_sheet(sheet_path)
-    wrong = []
-    for r in range(ROWS):
-        for c in range(COLUMNS):
-            want = expected_background(sheet[r][c])
-            got = pixel(image, CELL_LEFT + CELL_STEP_X * c + 1, CELL_TOP + CELL_STEP_Y * r + 1)
-            if got != want:
-                wrong.append(f"row {r} column {c} ({sheet[r][c]}): "
-                             f"#{bytes(got).hex()} instead of #{bytes(want).hex()}")
-    if wrong:
-        sys.exit(f"{len(wrong)} of {ROWS * COLUMNS} cells differ; " + "; ".join(wrong[:5]))
-
-
-WORD = re.compile(r'<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" '
-                  r'yMax="([-\d.]+)">(.*?)</word>')
-
-
-def cmd_pdf(bbox_path, sheet_path):
-    sheet = read_sheet(sheet_path)
-    words = [((float(x0) + float(x1)) / 2, (float(y0) + float(y1)) / 2, html.unescape(text))
-             for x0, y0, x1, y1, text in WORD.findall(open(bbox_path).read())]
-    # Level "48" heads the first row and "0" the last; no other text is either word. They give
-    # the page's scale and place of the window's picture (the aspect ratio is kept).
-    anchors = {text: (x, y) for x, y, text in words if text in ("48", "0")}
-    if len(anchors) != 2 or sum(1 for _, _, t in words if t in ("48", "0")) != 2:
-        sys.exit("the page does not hold the level numbers 48 and 0 once each")
-    (x48, y48), (_, y0) = anchors["48"], anchors["0"]
-    scale = (y0 - y48) / (CELL_STEP_Y * (ROWS - 1))
-    if scale <= 0:
-        sys.exit("level 0 is not below level 48")
-    level_centre_x = 28.5  # the level number box spans client x 8 to 49
-    found_levels, found_cells, stray = {}, {}, []
-    for x, y, text in words:
-        row_f = (y - y48) / (scale * CELL_STEP_Y)
-        row = round(row_f)
-        if not 0 <= row < ROWS:
-            continue
-        client_x = level_centre_x + (x - x48) / scale
-        if abs(row_f - row) > 0.25:
-            stray.append(f"{text!r} between rows {row_f:.2f}")
-            continue
-        if 8 <= client_x < 48:
-            found_levels.setdefault(row, []).append(text)
-            continue
-        column_f = (client_x - (CELL_LEFT + 12.5)) / CELL_STEP_X
-        column = round(column_f)
-        if 0 <= column < COLUMNS and abs(column_f - column) < 0.3:
-            found_cells.setdefault((row, column), []).append(text)
-        else:
-            stray.append(f"{text!r} at client x {client_x:.1f} in row {row}")
-    wrong = list(stray)
-    for r in range(ROWS):
-        if found_levels.get(r) != [str(ROWS - 1 - r)]:
-            wrong.append(f"level box of row {r} holds {found_levels.get(r)}")
-        for c in range(COLUMNS):
-            if found_cells.get((r, c)) != [sheet[r][c]]:
-                wrong.append(f"cell row {r} column {c} holds {found_cells.get((r, c))}, "
-                             f"expected {sheet[r][c]!r}")
-    if wrong:
-        sys.exit(f"{len(wrong)} problems: " + "; ".join(wrong[:6]))
-
-
-def cmd_design(header, name):
-    text = open(header).read()
-    match = re.search(name + r'\s*=\s*"((?:[^"\\]|\\.)*)"', text)
-    if not match:
-        sys.exit(f"{name} not found in {header}")
-    print(match.group(1).encode().decode("unicode_escape"))
-
-
-def cmd_close(window):
-    xlib = ctypes.CDLL("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class XEvent(ctypes.Union):
-        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                ctypes.POINTER(XEvent)]
-    xlib.XFlush.argtypes = [ctypes.c_void_p]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(None)
-    if not display:
-        sys.exit("cannot open the display")
-    event = XEvent()
-    event.xclient.type = 33  # ClientMessage
-    event.xclient.window = int(window, 0)
-    event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.xclient.format = 32
-    event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.xclient.data[1] = 0  # CurrentTime
-    sent = xlib.XSendEvent(display, int(window, 0), 0, 0, ctypes.byref(event))
-    xlib.XFlush(display)
-    xlib.XCloseDisplay(display)
-    if not sent:
-        sys.exit("XSendEvent failed")
-
-
-COMMANDS = {"pixels": cmd_pixels, "same": cmd_same, "cells": cmd_cells, "pdf": cmd_pdf,
-            "design": cmd_design, "close": cmd_close}
-COMMANDS[sys.argv[1]](*sys.argv[2:])
-PY
+    "$E2E_SHEETDUMP" caption "$1"
 }

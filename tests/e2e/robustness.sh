@@ -38,21 +38,21 @@ clicks() {
 # Waits until the program has handled every click sent so far: a caption change it makes after
 # them tells that the X events before it were all taken.
 drained() {
-    e2e_click "$main" 130 85 # a game cell: the credits caption
+    e2e_click "$main" "${E2E_GAME_CELL_AT[@]}" # the credits caption
     e2e_wait_caption "$main" "$credits" 120
 }
 
-credits=$(e2e_design_text CreditsCaption) || e2e_abort "the credits caption is in the source" "$credits"
+credits=$E2E_CREDITS_CAPTION
 e2e_sheet 1001 "$E2E_WORK/sheet1001"
 
 e2e_start_main
 pid=$E2E_PID main=$E2E_MAIN
 
 e2e_section "1,000 x [ Generate New ]"
-clicks "$main" 20 72 100 2
+clicks "$main" "${E2E_GENERATE_NEW_AT[@]}" 100 2
 e2e_check "the first 100 clicks are handled" drained
 before=$(rss_kib "$pid")
-clicks "$main" 20 72 900 2
+clicks "$main" "${E2E_GENERATE_NEW_AT[@]}" 900 2
 e2e_check "all 1,000 clicks are handled" drained
 after=$(rss_kib "$pid")
 flat "1,000 new sheets" "$before" "$after"
@@ -64,7 +64,7 @@ e2e_section "50 x [ Printing ]"
 queue_jobs() { lpstat -W completed -o "$QUILLRUN_PRINT_QUEUE" 2>/dev/null | wc -l; }
 jobs_before=$(queue_jobs)
 print_ten() {
-    clicks "$main" 150 72 10 100 && e2e_wait_caption "$main" "$E2E_PRINTING_CAPTION" 60 && drained
+    clicks "$main" "${E2E_PRINTING_AT[@]}" 10 100 && e2e_wait_caption "$main" "$E2E_PRINTING_CAPTION" 60 && drained
 }
 e2e_check "the first 10 prints are taken" print_ten
 before=$(rss_kib "$pid")
@@ -79,7 +79,7 @@ jobs_after=$(queue_jobs)
 e2e_equal "50 jobs completed in the queue" 50 $((jobs_after - jobs_before))
 
 e2e_section "still answering"
-e2e_click "$main" 280 72
+e2e_click "$main" "${E2E_EXIT_AT[@]}"
 e2e_wait_exit "$pid" 10
 e2e_equal "[   Exit  ] ends the program with status 0" 0 "$E2E_STATUS"
 

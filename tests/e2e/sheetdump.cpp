@@ -1,41 +1,164 @@
-// sheetdump N: prints the N-th sheet (1 for the first) that a fresh program random stream makes,
-// one line per level row from level 48 down, the 22 game captions separated by tabs. The
-// end-to-end tests compare what the running program shows and prints against it.
+// sheetdump: what the end-to-end tests compare the running program against, read from the
+// program's own sheet library and window designs so that no test keeps a copy of them.
+//
+//   sheetdump sheet N       the N-th sheet (1 for the first) of a fresh program random stream:
+//                           one line per level row from level 48 down, the 22 game captions
+//                           separated by tabs
+//   sheetdump caption NAME  a caption of the designs: DesignCaption, CreditsCaption,
+//                           PrintingCaption (the main window's) or SplashCaption
+//   sheetdump symbols       every symbol once: its caption and its cell background as RRGGBB
+//   sheetdump cells         every game cell: ROW COLUMN X Y WIDTH HEIGHT, its box in client
+//                           pixels of the main window (row 0 is level 48)
+//   sheetdump levels        every level number box: ROW X Y WIDTH HEIGHT
 #include "sheet/randomsource.h"
 #include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
+#include "sheet/symboltable.h"
+#include "ui/form1design.h"
+#include "ui/form2design.h"
+#include "ui/labels/twips.h"
 
 #include <charconv>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <string_view>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+using quillrun::SheetGrid;
+
+constexpr const char* Usage =
+    "usage: sheetdump sheet N | caption NAME | symbols | cells | levels\n";
+
+int usage() {
+    std::fputs(Usage, stderr);
+    return 2;
+}
+
+int finish(const std::string& out) {
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+std::string box(QRect rect) {
+    return std::to_string(rect.x()) + ' ' + std::to_string(rect.y()) + ' ' +
+           std::to_string(rect.width()) + ' ' + std::to_string(rect.height());
+}
+
+QRect elementBox(int index) {
+    const auto design = quillrun::form1::gridElement(index);
+    return quillrun::boxFromTwips(design.left, design.top, design.width, design.height);
+}
+
+int dumpSheet(std::string_view arg) {
     int sheet = 0;
-    const std::string_view arg = argc == 2 ? std::string_view(argv[1]) : std::string_view();
     const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), sheet);
-    if (argc != 2 || error != std::errc() || end != arg.data() + arg.size() || sheet < 1) {
-        std::fputs("usage: sheetdump N   (N >= 1: the N-th sheet of a fresh stream)\n", stderr);
+    if (error != std::errc() || end != arg.data() + arg.size() || sheet < 1) {
+        std::fputs("sheetdump sheet N: N must be a whole number of at least 1\n", stderr);
         return 2;
     }
-
     quillrun::ProgramRandomSource random;
     quillrun::SheetGenerator generator(random);
-    quillrun::SheetGrid grid;
+    SheetGrid grid;
     for (int i = 0; i < sheet; ++i) {
         generator.GenerateSheet(grid);
     }
-
     std::string out;
-    for (int row = 0; row < quillrun::SheetGrid::LevelRows; ++row) {
-        for (int column = 0; column < quillrun::SheetGrid::GameColumns; ++column) {
+    for (int row = 0; row < SheetGrid::LevelRows; ++row) {
+        for (int column = 0; column < SheetGrid::GameColumns; ++column) {
             if (column > 0) {
                 out += '\t';
             }
-            out += grid.element(quillrun::SheetGrid::gameCellIndex(row, column)).caption;
+            out += grid.element(SheetGrid::gameCellIndex(row, column)).caption;
         }
         out += '\n';
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return finish(out);
+}
+
+int dumpCaption(std::string_view name) {
+    const struct {
+        std::string_view name;
+        const char* text;
+    } captions[] = {
+        {"DesignCaption", quillrun::form1::DesignCaption},
+        {"CreditsCaption", quillrun::form1::CreditsCaption},
+        {"PrintingCaption", quillrun::form1::PrintingCaption},
+        {"SplashCaption", quillrun::form2::Caption},
+    };
+    for (const auto& caption : captions) {
+        if (caption.name == name) {
+            return finish(std::string(caption.text) + '\n');
+        }
+    }
+    std::fprintf(stderr, "sheetdump caption: no caption named %.*s\n",
+                 static_cast<int>(name.size()), name.data());
+    return 2;
+}
+
+int dumpSymbols() {
+    std::set<std::string_view> seen;
+    std::string out;
+    for (const auto& row : quillrun::SymbolTable::rows()) {
+        if (!seen.insert(row.caption).second) {
+            continue;
+        }
+        // A desktop colour would depend on the theme the program runs under.
+        if (row.background.isSystem()) {
+            std::fprintf(stderr, "sheetdump symbols: %.*s has a desktop colour as background\n",
+                         static_cast<int>(row.caption.size()), row.caption.data());
+            return 1;
+        }
+        char rgb[8];
+        std::snprintf(rgb, sizeof rgb, "%02X%02X%02X", row.background.red(), row.background.green(),
+                      row.background.blue());
+        out.append(row.caption).append("\t").append(rgb).append("\n");
+    }
+    return finish(out);
+}
+
+int dumpCells() {
+    std::string out;
+    for (int row = 0; row < SheetGrid::LevelRows; ++row) {
+        for (int column = 0; column < SheetGrid::GameColumns; ++column) {
+            out += std::to_string(row) + ' ' + std::to_string(column) + ' ' +
+                   box(elementBox(SheetGrid::gameCellIndex(row, column))) + '\n';
+        }
+    }
+    return finish(out);
+}
+
+int dumpLevels() {
+    // Level number boxes come in row order, one a row.
+    std::string out;
+    int row = 0;
+    for (int index = 0; index < SheetGrid::IndexCount; ++index) {
+        if (SheetGrid::kindOf(index) == SheetGrid::Kind::LevelNumber) {
+            out += std::to_string(row++) + ' ' + box(elementBox(index)) + '\n';
+        }
+    }
+    return finish(out);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string_view command = argc >= 2 ? argv[1] : "";
+    if (command == "sheet" && argc == 3) {
+        return dumpSheet(argv[2]);
+    }
+    if (command == "caption" && argc == 3) {
+        return dumpCaption(argv[2]);
+    }
+    if (argc == 2 && command == "symbols") {
+        return dumpSymbols();
+    }
+    if (argc == 2 && command == "cells") {
+        return dumpCells();
+    }
+    if (argc == 2 && command == "levels") {
+        return dumpLevels();
+    }
+    return usage();
 }

@@ -35,23 +35,19 @@ e2e_check "the splash looks as before" \
     e2e_same_area "$E2E_WORK/splash.ppm" "$E2E_WORK/splash-after.ppm" 0 0 312 213
 
 e2e_section "\"Load ::\""
-e2e_click "$splash" 30 185
+e2e_click "$splash" "${E2E_LOAD_AT[@]}"
 main=$(e2e_wait_window "$first" "^${E2E_DESIGN_PREFIX}") ||
     e2e_abort "the main window appears"
 e2e_pass "the main window appears"
 e2e_equal "its client area is 746 x 987 at 47,33" "$E2E_MAIN_GEOMETRY" "$(e2e_geometry "$main")"
-if design=$(e2e_design_text DesignCaption); then
-    e2e_equal "its caption is the design caption" "$design" "$(e2e_caption "$main")"
-else
-    e2e_fail "the design caption can be read from the source" "$design"
-fi
+e2e_equal "its caption is the design caption" "$E2E_DESIGN_CAPTION" "$(e2e_caption "$main")"
 e2e_check "the splash is gone" e2e_wait_no_window "$first" "^${E2E_SPLASH_CAPTION}\$" 5
 e2e_equal "the main window is the only visible window" "$main" "$(e2e_windows "$first")"
 e2e_shot "$first" "$main" "$E2E_WORK/main1.ppm" || e2e_abort "a screenshot of the main window"
 e2e_check "every game cell shows the first sheet's symbol colour" \
     e2e_screen_sheet "$E2E_WORK/main1.ppm" "$E2E_WORK/sheet1"
 
-e2e_click "$main" 300 70 # "[   Exit  ]"
+e2e_click "$main" "${E2E_EXIT_AT[@]}"
 e2e_wait_exit "$first" 10 || e2e_fail "the first launch ends on \"[   Exit  ]\""
 
 e2e_section "a second launch"

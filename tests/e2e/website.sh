@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
 [[ $E2E_WEBSITE =~ ^http://[^/]+/ee/$ ]] || e2e_abort "--website names the product page" "'$E2E_WEBSITE'"
-credits=$(e2e_design_text CreditsCaption) || e2e_abort "the credits caption is in the source" "$credits"
+credits=$E2E_CREDITS_CAPTION
 box_regex="^frmAbout::ExecuteLink\$"
 
 fake=$E2E_WORK/fake
@@ -57,7 +57,7 @@ for case in "3 box" "0 none" "4 box" "0 none"; do
     e2e_section "an opener that exits $status"
     echo "$status" >"$fake/status"
     before=$(calls)
-    e2e_click "$main" 230 72
+    e2e_click "$main" "${E2E_WEBSITE_AT[@]}"
     if [[ $outcome == box ]]; then
         box_appears_and_closes
     else
@@ -77,19 +77,19 @@ for case in "3 box" "0 none" "4 box" "0 none"; do
 done
 
 e2e_section "afterwards"
-e2e_click "$main" 252 248
+e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 e2e_check "the program still answers: a click in the sheet sets the credits caption" \
     e2e_wait_caption "$main" "$credits"
-e2e_click "$main" 300 72
+e2e_click "$main" "${E2E_EXIT_AT[@]}"
 e2e_wait_exit "$pid" 5 || e2e_fail "the program ends on \"[   Exit  ]\""
 e2e_equal "no opener is left running" "" "$(e2e_leftovers "$(e2e_tag_of "$pid")")"
 
 e2e_section "no opener on PATH"
 e2e_start_main PATH="$E2E_WORK/nobin"
 pid=$E2E_PID main=$E2E_MAIN
-e2e_click "$main" 230 72
+e2e_click "$main" "${E2E_WEBSITE_AT[@]}"
 box_appears_and_closes
-e2e_click "$main" 252 248
+e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 e2e_check "the program still answers" e2e_wait_caption "$main" "$credits"
 
 e2e_finish

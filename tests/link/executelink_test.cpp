@@ -1,14 +1,13 @@
 #include "fakeopener.h"
+#include "support/environmentoverride.h"
+#include "support/modalbox.h"
 #include "ui/link/executelink.h"
 #include "ui/link/linkopener.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 #include <climits>
 #include <gtest/gtest.h>
@@ -19,63 +18,12 @@ namespace quillrun {
 namespace {
 
 using namespace std::chrono_literals;
+using test::BoxWatcher;
+using test::EnvironmentOverride;
 using test::FakeOpener;
-using test::PathOverride;
+using test::SeenBox;
 
 const QString Link = QStringLiteral("http://quillrun.example/ee/");
-
-struct SeenBox {
-    bool isMessageBox = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons standardButtons;
-    qsizetype buttonCount = 0;
-    bool modal = false;
-    bool pointerClearedWhileShown = false;
-};
-
-// Reads and dismisses whatever modal box shows while it is alive.
-class BoxWatcher {
-public:
-    BoxWatcher() {
-        QTimer::singleShot(0, &guard_, [this] { look(); });
-    }
-    const std::optional<SeenBox>& seen() const { return seen_; }
-
-private:
-    void look() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) {
-            QTimer::singleShot(10, &guard_, [this] { look(); });
-            return;
-        }
-        SeenBox seen;
-        seen.title = modal->windowTitle();
-        seen.modal = modal->isModal();
-        seen.pointerClearedWhileShown = QGuiApplication::overrideCursor() == nullptr;
-        QAbstractButton* ok = nullptr;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.isMessageBox = true;
-            seen.text = box->text();
-            seen.icon = box->icon();
-            seen.standardButtons = box->standardButtons();
-            seen.buttonCount = box->buttons().size();
-            ok = box->button(QMessageBox::Ok);
-        }
-        seen_ = seen;
-        if (ok != nullptr) {
-            ok->click();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->done(0);
-        } else {
-            modal->close();
-        }
-    }
-
-    QObject guard_;
-    std::optional<SeenBox> seen_;
-};
 
 void pushWaitPointers(int count) {
     for (int i = 0; i < count; ++i) {
@@ -83,17 +31,17 @@ void pushWaitPointers(int count) {
     }
 }
 
-void expectFailureBox(const std::optional<SeenBox>& seen, const QString& code) {
-    ASSERT_TRUE(seen.has_value()) << "no box";
-    EXPECT_TRUE(seen->isMessageBox);
-    EXPECT_EQ(seen->title, QStringLiteral("frmAbout::ExecuteLink"));
-    EXPECT_EQ(seen->text,
+void expectFailureBox(const SeenBox& seen, const QString& code) {
+    ASSERT_TRUE(seen.shown) << "no box";
+    EXPECT_TRUE(seen.isMessageBox);
+    EXPECT_EQ(seen.title, QStringLiteral("frmAbout::ExecuteLink"));
+    EXPECT_EQ(seen.text,
               QStringLiteral("Error Opening Link to ") + Link + QStringLiteral("\n\n") + code);
-    EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
-    EXPECT_EQ(seen->standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    EXPECT_EQ(seen->buttonCount, 1);
-    EXPECT_TRUE(seen->modal);
-    EXPECT_TRUE(seen->pointerClearedWhileShown);
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen.buttonCount, 1);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_TRUE(seen.pointerClearedWhileShown);
 }
 
 // A failing test must not leave its pointers to the next one.
@@ -130,8 +78,9 @@ TEST_P(ExecuteLinkWithXdgOpen, ReportsOnlyARefusedRequestAndEndsWithTheDefaultPo
         if (row.status) {
             fake.emplace(*row.status);
         }
-        PathOverride path(fake ? fake->folder() + u':' + qEnvironmentVariable("PATH")
-                               : empty.path());
+        EnvironmentOverride path(
+            "PATH", QFile::encodeName(fake ? fake->folder() + u':' + qEnvironmentVariable("PATH")
+                                           : empty.path()));
         LinkOpener opener;
         pushWaitPointers(pushedBefore);
         BoxWatcher watcher;
@@ -141,7 +90,7 @@ TEST_P(ExecuteLinkWithXdgOpen, ReportsOnlyARefusedRequestAndEndsWithTheDefaultPo
         if (row.code) {
             expectFailureBox(watcher.seen(), *row.code);
         } else {
-            EXPECT_FALSE(watcher.seen().has_value()) << watcher.seen()->text.toStdString();
+            EXPECT_FALSE(watcher.seen().shown) << watcher.seen().text.toStdString();
         }
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         if (fake) {
@@ -155,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(PointersPushedBefore, ExecuteLinkWithXdgOpen, testing::
 
 TEST_F(ExecuteLinkTest, AnOpenerStillRunningAtTheBoundCountsAsOpened) {
     FakeOpener fake(0, FakeOpener::Ending::HangUntilReleased);
-    PathOverride path(fake.folder() + u':' + qEnvironmentVariable("PATH"));
+    EnvironmentOverride path(
+        "PATH", QFile::encodeName(fake.folder() + u':' + qEnvironmentVariable("PATH")));
     LinkOpener opener(300ms);
     pushWaitPointers(2);
     BoxWatcher watcher;
@@ -164,7 +114,7 @@ TEST_F(ExecuteLinkTest, AnOpenerStillRunningAtTheBoundCountsAsOpened) {
     ExecuteLink(Link, opener, nullptr);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms + 3s);
 
-    EXPECT_FALSE(watcher.seen().has_value());
+    EXPECT_FALSE(watcher.seen().shown);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     const std::optional<pid_t> pid = fake.pid(3s);
     ASSERT_TRUE(pid.has_value());
@@ -224,7 +174,7 @@ TEST_F(ExecuteLinkTest, TreatsEveryShellResultButZeroAsOpened) {
         if (row.code) {
             expectFailureBox(watcher.seen(), *row.code);
         } else {
-            EXPECT_FALSE(watcher.seen().has_value());
+            EXPECT_FALSE(watcher.seen().shown);
         }
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }

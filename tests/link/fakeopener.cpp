@@ -97,14 +97,6 @@ void FakeOpener::release() const {
     flag.open(QIODevice::WriteOnly);
 }
 
-PathOverride::PathOverride(const QString& path) : saved_(qgetenv("PATH")) {
-    qputenv("PATH", QFile::encodeName(path));
-}
-
-PathOverride::~PathOverride() {
-    qputenv("PATH", saved_);
-}
-
 std::optional<char> processState(pid_t pid) {
     const QString stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
     // "pid (comm) S ppid ...": comm may hold spaces and parentheses.

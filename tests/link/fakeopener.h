@@ -32,18 +32,6 @@ private:
     QTemporaryDir dir_;
 };
 
-// Sets PATH for the lifetime of the object.
-class PathOverride {
-public:
-    explicit PathOverride(const QString& path);
-    ~PathOverride();
-    PathOverride(const PathOverride&) = delete;
-    PathOverride& operator=(const PathOverride&) = delete;
-
-private:
-    QByteArray saved_;
-};
-
 // Process state letter from /proc ('R', 'S', 'Z', ...), or nothing once the process is gone.
 std::optional<char> processState(pid_t pid);
 // Children of this process that have exited and not been reaped.

@@ -1,4 +1,5 @@
 #include "fakeopener.h"
+#include "support/environmentoverride.h"
 #include "ui/link/linkopener.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,12 @@ namespace quillrun {
 namespace {
 
 using namespace std::chrono_literals;
+using test::EnvironmentOverride;
 using test::FakeOpener;
-using test::PathOverride;
 using Ending = FakeOpener::Ending;
 
-QString pathWithFirst(const QString& folder) {
-    return folder + u':' + qEnvironmentVariable("PATH");
+QByteArray pathWithFirst(const QString& folder) {
+    return QFile::encodeName(folder + u':' + qEnvironmentVariable("PATH"));
 }
 
 TEST(LinkOpener, MapsTheOpenersEndingToAShellResult) {
@@ -43,7 +44,7 @@ TEST(LinkOpener, MapsTheOpenersEndingToAShellResult) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
         FakeOpener fake(row.status, row.ending);
-        PathOverride path(pathWithFirst(fake.folder()));
+        EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
         LinkOpener opener;
         const LinkOpener::Outcome outcome = opener.open(QStringLiteral("http://example.org/ee/"));
         EXPECT_EQ(outcome.shellResult, row.shellResult);
@@ -63,11 +64,11 @@ TEST(LinkOpener, KeepsWhatItFoundOnPathAtItsFirstCall) {
         SCOPED_TRACE("found first, then gone from PATH");
         LinkOpener opener;
         {
-            PathOverride path(pathWithFirst(fake.folder()));
+            EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
             EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
         }
         QFile::remove(fake.folder() + QStringLiteral("/args"));
-        PathOverride path(empty.path());
+        EnvironmentOverride path("PATH", QFile::encodeName(empty.path()));
         EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
         EXPECT_TRUE(fake.ran());
     }
@@ -75,13 +76,13 @@ TEST(LinkOpener, KeepsWhatItFoundOnPathAtItsFirstCall) {
         SCOPED_TRACE("missing first, then on PATH");
         LinkOpener opener;
         {
-            PathOverride path(empty.path());
+            EnvironmentOverride path("PATH", QFile::encodeName(empty.path()));
             const LinkOpener::Outcome outcome = opener.open(link);
             EXPECT_EQ(outcome.shellResult, 0);
             EXPECT_EQ(outcome.errorCode, LinkOpener::NotFoundError);
         }
         QFile::remove(fake.folder() + QStringLiteral("/args"));
-        PathOverride path(pathWithFirst(fake.folder()));
+        EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
         const LinkOpener::Outcome outcome = opener.open(link);
         EXPECT_EQ(outcome.shellResult, 0);
         EXPECT_EQ(outcome.errorCode, LinkOpener::NotFoundError);
@@ -91,7 +92,7 @@ TEST(LinkOpener, KeepsWhatItFoundOnPathAtItsFirstCall) {
         SCOPED_TRACE("found first, then cannot be started");
         FakeOpener doomed(0);
         LinkOpener opener;
-        PathOverride path(pathWithFirst(doomed.folder()));
+        EnvironmentOverride path("PATH", pathWithFirst(doomed.folder()));
         EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
         QFile::remove(doomed.scriptPath());
         const LinkOpener::Outcome outcome = opener.open(link);
@@ -119,7 +120,7 @@ TEST(LinkOpener, HandsTheLinkOverVerbatimWithoutAShell) {
     for (const QString& link : links) {
         SCOPED_TRACE(link.toStdString());
         FakeOpener fake(0);
-        PathOverride path(pathWithFirst(fake.folder()));
+        EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
         LinkOpener opener;
         EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
         EXPECT_EQ(fake.arguments(), QStringList{link});
@@ -129,7 +130,7 @@ TEST(LinkOpener, HandsTheLinkOverVerbatimWithoutAShell) {
 
 TEST(LinkOpener, LeavesAnOpenerThatOutlastsTheBoundRunningAndReapsItLater) {
     FakeOpener fake(0, Ending::HangUntilReleased);
-    PathOverride path(pathWithFirst(fake.folder()));
+    EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
     constexpr auto bound = 300ms;
     constexpr auto slack = 3s;
 
@@ -161,7 +162,7 @@ TEST(LinkOpener, LeavesAnOpenerThatOutlastsTheBoundRunningAndReapsItLater) {
 
 TEST(LinkOpener, TheProgramsEndLeavesARunningOpenerAlone) {
     FakeOpener fake(0, Ending::HangUntilReleased);
-    PathOverride path(pathWithFirst(fake.folder()));
+    EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
 
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
     char flag[] = "--open-then-exit";

@@ -1,24 +1,20 @@
+#include "support/offscreen.h"
+#include "support/testmain.h"
 #include "ui/link/linkopener.h"
 
-#include <QApplication>
 #include <chrono>
 #include <cstring>
-#include <gtest/gtest.h>
 
 // `link_tests --open-then-exit LINK` is a whole program that opens LINK and ends at once, so a
 // test can see what the program's end does to an opener still running.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     if (argc == 3 && std::strcmp(argv[1], "--open-then-exit") == 0) {
         int qtArgc = 1;
-        QApplication app(qtArgc, argv);
-        quillrun::LinkOpener opener(std::chrono::milliseconds(100));
-        const auto outcome = opener.open(QString::fromUtf8(argv[2]));
-        return outcome.shellResult == quillrun::LinkOpener::SuccessResult ? 0 : 1;
+        return quillrun::test::runOffscreen(qtArgc, argv, [&] {
+            quillrun::LinkOpener opener(std::chrono::milliseconds(100));
+            const auto outcome = opener.open(QString::fromUtf8(argv[2]));
+            return outcome.shellResult == quillrun::LinkOpener::SuccessResult ? 0 : 1;
+        });
     }
-    testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return quillrun::test::runTests(argc, argv);
 }

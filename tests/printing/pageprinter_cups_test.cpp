@@ -1,6 +1,7 @@
-#include "pdftext.h"
-#include "privatecups.h"
 #include "samplesheet.h"
+#include "support/environmentoverride.h"
+#include "support/pdftext.h"
+#include "support/privatecups.h"
 #include "ui/printing/pageprinter.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "privatecups.h"
 #include "samplesheet.h"
+#include "support/environmentoverride.h"
 #include "ui/printing/cupslibrary.h"
 #include "ui/printing/pageprinter.h"
 

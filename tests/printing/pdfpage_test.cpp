@@ -1,5 +1,5 @@
-#include "pdftext.h"
 #include "samplesheet.h"
+#include "support/pdftext.h"
 #include "ui/printing/pdfpage.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "gamecaptions.h"
 #include "sheet/randomsource.h"
 #include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
+#include "support/gamecaptions.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace quillrun {
 namespace {
 
-using testing::gameCaptions;
+using test::gameCaptions;
 
 TEST(ProgramRandomSource, EveryFreshSourceGivesTheSameSheets) {
     ProgramRandomSource first, second;
@@ -19,6 +19,39 @@ TEST(ProgramRandomSource, EveryFreshSourceGivesTheSameSheets) {
     SheetGenerator(first).GenerateSheet(a);
     SheetGenerator(second).GenerateSheet(b);
     EXPECT_EQ(gameCaptions(a), gameCaptions(b));
+}
+
+// The stream every launch starts from. Changing the starting state, the generator step or the
+// way a draw picks a symbol changes these values, and with them the sheet every user sees first
+// on every launch: such a change must be deliberate, and these literals updated with it.
+TEST(ProgramRandomSource, StreamIsPinned) {
+    ProgramRandomSource raw;
+    const std::uint32_t firstRaw[] = {
+        0x51B45418u, 0x53A25BC3u, 0x78EA57F1u, 0x073642ACu,
+        0xB9815F4Au, 0x527ED30Eu, 0xDED7B592u, 0x501FB99Bu,
+    };
+    for (const std::uint32_t expected : firstRaw) {
+        EXPECT_EQ(raw.nextRaw(), expected);
+    }
+
+    ProgramRandomSource source;
+    SheetGrid grid;
+    SheetGenerator(source).GenerateSheet(grid);
+    const std::vector<std::string> level48 = {
+        "-10", "-10", "P",  "1", "-15", "-10", "Z",   "-10", "-10", "B",  "T",
+        "-25", "B",   "-1", "P", "P",   "25",  "-10", "-15", "-15", "25", "-5",
+    };
+    const std::vector<std::string> level47 = {
+        "-5", "-15", "-1",  "Z", "-15", "15",  "END", "Z",   "END", "B",  "-1",
+        "-1", "-25", "-10", "B", "-25", "-15", "-25", "-15", "B",   "25", "T",
+    };
+    const auto captions = gameCaptions(grid);
+    const auto row = [&](int r) {
+        const auto first = captions.begin() + SheetGrid::GameColumns * r;
+        return std::vector<std::string>(first, first + SheetGrid::GameColumns);
+    };
+    EXPECT_EQ(row(0), level48);
+    EXPECT_EQ(row(1), level47);
 }
 
 TEST(ProgramRandomSource, SuccessiveSheetsDiffer) {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace quillrun::testing {
+namespace quillrun::test {
 
 // A random source whose k-th draw is whatever the test says, counting the draws it gives.
 class ScriptedSource final : public RandomSource {
@@ -21,4 +21,4 @@ private:
     std::size_t draws_ = 0;
 };
 
-} // namespace quillrun::testing
+} // namespace quillrun::test

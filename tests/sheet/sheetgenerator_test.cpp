@@ -10,7 +10,7 @@
 namespace quillrun {
 namespace {
 
-using testing::ScriptedSource;
+using test::ScriptedSource;
 
 // A draw in the middle of the interval that gives `value`.
 float valueFor(int value) {

@@ -1,11 +1,22 @@
+# shellcheck shell=bash
 # Sourced by the test harnesses: stop_pid PID stops a process they started, by its PID alone:
 # TERM, up to five seconds for it to end, then KILL, and the wait that reaps it.
+
+# pid_running PID: alive and not yet a zombie. A child that has ended still answers `kill -0`
+# until its parent waits for it, so that alone would wait out the whole bound.
+pid_running() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [[ ${stat%% *} != Z ]]
+}
+
 stop_pid() {
-    local pid=$1
+    local pid=$1 _
     [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
     kill -TERM "$pid" 2>/dev/null
     for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
+        pid_running "$pid" || break
         sleep 0.1
     done
     kill -KILL "$pid" 2>/dev/null

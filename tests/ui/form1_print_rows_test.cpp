@@ -2,10 +2,11 @@
 // the print held to one deadline, the box's words, the caption, and the jobs that reached the
 // printer. Each row runs as a test of its own (see CMakeLists.txt), because the rows that wait
 // out the deadline take 15 s each and run side by side.
-#include "../printing/pdftext.h"
-#include "../printing/privatecups.h"
 #include "printjobs.h"
 #include "sheet/randomsource.h"
+#include "support/environmentoverride.h"
+#include "support/pdftext.h"
+#include "support/privatecups.h"
 #include "ui/form1.h"
 #include "ui/form1design.h"
 #include "ui/printing/pageprinter.h"

@@ -1,11 +1,13 @@
 // The main window printing through a real print system: the private CUPS of
 // tests/support/with-cups.sh, whose default queue writes each job as a PDF.
-#include "../printing/pdftext.h"
-#include "../printing/privatecups.h"
 #include "printedsheet.h"
+#include "sheet/randomsource.h"
+#include "support/environmentoverride.h"
+#include "support/modalbox.h"
+#include "support/pdftext.h"
+#include "support/privatecups.h"
 #include "ui/form1.h"
 #include "ui/form1design.h"
-#include "windowfixture.h"
 
 #include <QFile>
 #include <QTest>
@@ -83,7 +85,7 @@ TEST_F(Form1Print, ARefusedOrUnreachablePrintIsExplainedAndTheWindowGoesOn) {
             test::forgetCupsServer();
         }
 
-        const auto box = testing::answerModalBox([&] { click({140, 70}); });
+        const auto box = test::answerModalBox([&] { click({140, 70}); });
 
         if (c.reject) {
             ASSERT_TRUE(test::runTool(QStringLiteral("cupsaccept"), {cups->queue}));

@@ -1,4 +1,5 @@
 #include "sheet/symboltable.h"
+#include "support/modalbox.h"
 #include "ui/form1.h"
 #include "ui/form1design.h"
 #include "ui/labels/designcolour.h"
@@ -15,8 +16,8 @@
 namespace quillrun {
 namespace {
 
-using testing::answerModalBox;
-using testing::MainWindowFixture;
+using test::answerModalBox;
+using test::MainWindowFixture;
 
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);

@@ -1,6 +1,6 @@
-#include "../sheet/gamecaptions.h"
 #include "app/program.h"
 #include "sheet/randomsource.h"
+#include "support/gamecaptions.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form2design.h"
@@ -18,7 +18,7 @@
 namespace quillrun {
 namespace {
 
-using testing::gameCaptions;
+using test::gameCaptions;
 
 struct SplashFixture : ::testing::Test {
     Program program;

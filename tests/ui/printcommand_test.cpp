@@ -1,9 +1,10 @@
 // The print command around the print itself: the wait pointer, the failure box, and the PDF
 // that the box offers when the sheet cannot be printed.
-#include "../printing/pdftext.h"
-#include "../printing/privatecups.h"
-#include "modalsteps.h"
 #include "printedsheet.h"
+#include "support/environmentoverride.h"
+#include "support/modalbox.h"
+#include "support/pdftext.h"
+#include "support/privatecups.h"
 #include "ui/form1design.h"
 #include "ui/printing/printcommand.h"
 #include "windowfixture.h"
@@ -24,8 +25,8 @@
 namespace quillrun {
 namespace {
 
-using testing::answerModals;
-using testing::MainWindowFixture;
+using test::answerModals;
+using test::MainWindowFixture;
 
 const QString SaveButton = QStringLiteral("Save as PDF\u2026");
 

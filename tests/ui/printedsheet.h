@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../printing/pdftext.h"
 #include "sheet/sheetgrid.h"
+#include "support/pdftext.h"
 
 #include <QString>
 #include <gtest/gtest.h>

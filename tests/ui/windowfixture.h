@@ -4,14 +4,11 @@
 #include "ui/form1.h"
 #include "ui/link/linkopener.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace quillrun::testing {
+namespace quillrun::test {
 
 // An opener that records the links it was asked to open instead of starting anything.
 class RecordingOpener final : public LinkOpener {
@@ -47,28 +44,4 @@ struct MainWindowFixture {
     }
 };
 
-// Runs `action`, answering the first modal box it opens; returns that box's title and text, or
-// empty strings when none appeared.
-struct ModalBox {
-    bool shown = false;
-    QString title;
-    QString text;
-};
-
-inline ModalBox answerModalBox(const std::function<void()>& action) {
-    ModalBox seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = {true, box->windowTitle(), box->text()};
-            box->done(QMessageBox::Ok);
-        }
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return seen;
-}
-
-} // namespace quillrun::testing
+} // namespace quillrun::test

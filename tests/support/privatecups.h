@@ -31,17 +31,4 @@ testing::AssertionResult waitForPrintedFile(const QString& path);
 // libcups reads CUPS_SERVER once per process; this makes it read it again.
 void forgetCupsServer();
 
-// Sets or unsets an environment variable for the lifetime of the object.
-class EnvironmentOverride {
-public:
-    EnvironmentOverride(const char* name, std::optional<QByteArray> value);
-    ~EnvironmentOverride();
-    EnvironmentOverride(const EnvironmentOverride&) = delete;
-    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
-
-private:
-    const char* name_;
-    std::optional<QByteArray> saved_;
-};
-
 } // namespace quillrun::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quillrun::testing {
+namespace quillrun::test {
 
 // The 1,078 game captions of a sheet, row by row from level 48: what two sheets are compared by.
 inline std::vector<std::string> gameCaptions(const SheetGrid& grid) {
@@ -18,4 +18,4 @@ inline std::vector<std::string> gameCaptions(const SheetGrid& grid) {
     return captions;
 }
 
-} // namespace quillrun::testing
+} // namespace quillrun::test
