@@ -197,4 +197,11 @@ void LabelSurface::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+// The second press of a double click arrives as a double-click event, which QWidget would pass on
+// as one more press: the release after it would then run the command a second time. The first
+// press and release were already a whole click, so this press starts none.
+void LabelSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 } // namespace quillrun
