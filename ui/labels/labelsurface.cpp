@@ -113,7 +113,15 @@ void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label,
         painter.setFont(*font);
         state.font = font;
     }
-    const QRgb pen = resolveColour(face.textColour, palette()).rgba();
+    // A transparent label's text lies on the window's own background.
+    const Colour under = label.opaque ? face.background : background_;
+    if (!state.inkSet || face.textColour != state.text || under != state.under) {
+        state.ink = textColour(face.textColour, under, palette()).rgba();
+        state.text = face.textColour;
+        state.under = under;
+        state.inkSet = true;
+    }
+    const QRgb pen = state.ink;
     if (!state.penSet || pen != state.pen) {
         painter.setPen(QColor::fromRgba(pen));
         state.pen = pen;
