@@ -646,3 +646,13 @@ COMMANDS = {"pixels": cmd_pixels, "same": cmd_same, "cells": cmd_cells, "pdf": c
 COMMANDS[sys.argv[1]](*sys.argv[2:])
 PY
 }
+
+# --- clicks that must not pair up -----------------------------------------------------------------
+
+# Two clicks at one spot within the double-click interval (Qt's 400 ms) are a double click, which
+# does what one click does. e2e_click_again WINDOW X Y: a click at the spot of the last one that
+# counts on its own, as a user's next click some time later does.
+e2e_click_again() {
+    sleep 0.5
+    e2e_click "$@"
+}

@@ -57,7 +57,7 @@ for case in "3 box" "0 none" "4 box" "0 none"; do
     e2e_section "an opener that exits $status"
     echo "$status" >"$fake/status"
     before=$(calls)
-    e2e_click "$main" 230 72
+    e2e_click_again "$main" 230 72
     if [[ $outcome == box ]]; then
         box_appears_and_closes
     else
