@@ -1,9 +1,14 @@
+#include "app/platform.h"
 #include "app/program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    quillrun::PlatformArguments platform(argc, argv);
+    if (!platform.canStart()) {
+        return 1;
+    }
+    QApplication app(platform.argc(), platform.argv());
     QApplication::setApplicationName(QStringLiteral("quillrun"));
     QApplication::setOrganizationName(QStringLiteral("KESTOVAR"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestovar.Quillrun"));

@@ -23,6 +23,7 @@ test_packages=(
     cups cups-client cups-filters poppler-utils # a private print queue and reading its PDF back
     desktop-file-utils appstream                # validating the desktop entry and metainfo
     valgrind libxdamage-dev                     # instruction counts and start-up of the benchmarks
+    openbox weston xwayland qt6-wayland qt6-gtk-platformtheme # real desktops: a window manager, a Wayland session, GTK's dark theme
 )
 
 package_packages=(

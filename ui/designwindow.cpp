@@ -7,11 +7,13 @@
 
 namespace quillrun {
 
-DesignWindow::DesignWindow(Colour background, const WindowDesign& design, QWidget* parent)
+DesignWindow::DesignWindow(Colour background, const WindowDesign& design, Qt::WindowFlags flags,
+                           QWidget* parent)
     : LabelSurface(background,
                    QSize(pixelsFromTwips(design.clientWidth), pixelsFromTwips(design.clientHeight)),
                    parent),
       endProgram_([] { QCoreApplication::exit(0); }) {
+    setWindowFlags(flags);
     setGeometry(
         QRect(QPoint(pixelsFromTwips(design.left), pixelsFromTwips(design.top)), clientSize()));
     setWindowTitle(QString::fromUtf8(design.caption));

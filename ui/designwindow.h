@@ -14,7 +14,10 @@ class DesignWindow : public LabelSurface {
     Q_OBJECT
 
 public:
-    DesignWindow(Colour background, const WindowDesign& design, QWidget* parent = nullptr);
+    // `flags` are the window's frame; they are set before the window is placed, since setting
+    // them later makes Qt forget that the designed spot is the client area's and not the frame's.
+    DesignWindow(Colour background, const WindowDesign& design, Qt::WindowFlags flags = Qt::Window,
+                 QWidget* parent = nullptr);
     ~DesignWindow() override;
 
     // What ending the program means; by default the event loop ends with status 0.

@@ -20,17 +20,18 @@ LabelPicture banner(const char* name) {
 
 } // namespace
 
+// A fixed single-line frame: the window menu and the close button, nothing to resize with.
 Form1::Form1(RandomSource& random, QWidget* parent)
-    : DesignWindow(colours::Paper, form1::Window, parent), generator_(random),
-      topBanner_(banner("top")), bottomBanner_(banner("bottom")),
+    : DesignWindow(colours::Paper, form1::Window,
+                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint,
+                   parent),
+      generator_(random), topBanner_(banner("top")), bottomBanner_(banner("bottom")),
       print_([](const QString& title, QSizeF size, const std::function<void(QPainter&)>& paint) {
           return printOnDefaultPrinter(title, size, paint);
       }),
       linkOpener_(std::make_unique<LinkOpener>()) {
-    // A fixed single-line frame: the window menu and the close button, nothing to resize with.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(clientSize());
 
     setFonts({

@@ -7,7 +7,8 @@
 namespace quillrun {
 
 Form2::Form2(MainWindowAccess mainWindow, QWidget* parent)
-    : DesignWindow(colours::ButtonFace, form2::Window, parent), mainWindow_(std::move(mainWindow)) {
+    : DesignWindow(colours::ButtonFace, form2::Window, Qt::Window, parent),
+      mainWindow_(std::move(mainWindow)) {
     std::vector<FontPair> fonts;
     for (const form2::FontDesign& font : form2::fonts()) {
         const int pixels = pixelsFromPoints(font.points);

@@ -479,3 +479,13 @@ e2e_pdf_sheet() {
 e2e_design_text() {
     "$E2E_SHEETDUMP" caption "$1"
 }
+
+# --- clicks that must not pair up -----------------------------------------------------------------
+
+# Two clicks at one spot within the double-click interval (Qt's 400 ms) are a double click, which
+# does what one click does. e2e_click_again WINDOW X Y: a click at the spot of the last one that
+# counts on its own, as a user's next click some time later does.
+e2e_click_again() {
+    sleep 0.5
+    e2e_click "$@"
+}

@@ -30,9 +30,18 @@ flat() {
     fi
 }
 
-# clicks W X Y COUNT DELAY_MS: COUNT clicks at one point, without moving the pointer in between.
+# clicks W X Y COUNT DELAY_MS: COUNT clicks, every other one 40 pixels to the right of X. Two
+# clicks at one spot this fast would be a double click, which counts once; clicks apart are
+# separate clicks however fast they come.
 clicks() {
-    e2e_move "$1" "$2" "$3" && xdotool click --repeat "$4" --delay "$5" 1
+    local x y _ i chain=()
+    read -r x y _ <<<"$(e2e_geometry "$1")"
+    [[ -n $x ]] || return 1
+    for ((i = 0; i < $4; i++)); do
+        # click's --delay is the pause after it (100 ms unless given)
+        chain+=(mousemove $((x + $2 + 40 * (i % 2))) $((y + $3)) click --delay "$5" 1)
+    done
+    xdotool "${chain[@]}"
 }
 
 # Waits until the program has handled every click sent so far: a caption change it makes after
@@ -64,7 +73,8 @@ e2e_section "50 x [ Printing ]"
 queue_jobs() { lpstat -W completed -o "$QUILLRUN_PRINT_QUEUE" 2>/dev/null | wc -l; }
 jobs_before=$(queue_jobs)
 print_ten() {
-    clicks "$main" "${E2E_PRINTING_AT[@]}" 10 100 && e2e_wait_caption "$main" "$E2E_PRINTING_CAPTION" 60 && drained
+    # 135 and 175, both on "[ Printing ]".
+    clicks "$main" 135 72 10 100 && e2e_wait_caption "$main" "$E2E_PRINTING_CAPTION" 60 && drained
 }
 e2e_check "the first 10 prints are taken" print_ten
 before=$(rss_kib "$pid")

@@ -57,7 +57,7 @@ for case in "3 box" "0 none" "4 box" "0 none"; do
     e2e_section "an opener that exits $status"
     echo "$status" >"$fake/status"
     before=$(calls)
-    e2e_click "$main" "${E2E_WEBSITE_AT[@]}"
+    e2e_click_again "$main" "${E2E_WEBSITE_AT[@]}"
     if [[ $outcome == box ]]; then
         box_appears_and_closes
     else

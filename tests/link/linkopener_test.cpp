@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -98,6 +99,84 @@ TEST(LinkOpener, KeepsWhatItFoundOnPathAtItsFirstCall) {
         const LinkOpener::Outcome outcome = opener.open(link);
         EXPECT_EQ(outcome.shellResult, 0);
         EXPECT_EQ(outcome.errorCode, LinkOpener::NotFoundError);
+    }
+}
+
+// Restores the current folder when it goes.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& folder) : saved_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentFolder() { QDir::setCurrent(saved_); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    QString saved_;
+};
+
+TEST(LinkOpener, LooksTheOpenerUpInAbsolutePathEntriesOnly) {
+    // The folder the program is started from holds a trap xdg-open, and so does its
+    // subfolder "bin"; each one leaves a mark when it runs.
+    QTemporaryDir start;
+    ASSERT_TRUE(start.isValid());
+    ASSERT_TRUE(QDir(start.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(start.path()).mkpath(QStringLiteral("folder/xdg-open")));
+    const auto writeScript = [](const QString& file, const QString& mark, bool executable) {
+        QFile script(file);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n: > '%1'\n").arg(mark).toUtf8());
+        script.close();
+        script.setPermissions(executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                         : QFile::ReadOwner | QFile::WriteOwner);
+    };
+    const QString marks[] = {start.filePath(QStringLiteral("ran-here")),
+                             start.filePath(QStringLiteral("ran-bin")),
+                             start.filePath(QStringLiteral("ran-unexecutable"))};
+    writeScript(start.filePath(QStringLiteral("xdg-open")), marks[0], true);
+    writeScript(start.filePath(QStringLiteral("bin/xdg-open")), marks[1], true);
+    QTemporaryDir plain;
+    ASSERT_TRUE(plain.isValid());
+    writeScript(plain.filePath(QStringLiteral("xdg-open")), marks[2], false);
+    const QString absoluteFolder = start.filePath(QStringLiteral("folder"));
+
+    const struct {
+        const char* path; // {abs}: the folder of the opener to be found
+        bool found;
+    } rows[] = {
+        {"{abs}", true},
+        {".:{abs}", true},
+        {":{abs}", true},
+        {"{abs}:", true},
+        {"bin:{abs}", true},
+        {"./bin:{abs}", true},
+        {"../{start}/bin:{abs}", true},
+        {"/nonexistent:{folder}:{plain}:{abs}", true},
+        {".", false},
+        {"bin", false},
+        {"./bin::", false},
+        {"", false},
+    };
+    CurrentFolder here(start.path());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        FakeOpener fake(0);
+        QString path = QString::fromLatin1(row.path);
+        path.replace(QStringLiteral("{abs}"), fake.folder())
+            .replace(QStringLiteral("{start}"), QFileInfo(start.path()).fileName())
+            .replace(QStringLiteral("{folder}"), absoluteFolder)
+            .replace(QStringLiteral("{plain}"), plain.path());
+        EnvironmentOverride override("PATH", QFile::encodeName(path));
+        LinkOpener opener;
+        const LinkOpener::Outcome outcome = opener.open(QStringLiteral("http://example.org/ee/"));
+        EXPECT_EQ(outcome.shellResult, row.found ? LinkOpener::SuccessResult : 0);
+        EXPECT_EQ(outcome.errorCode, row.found ? 0 : LinkOpener::NotFoundError);
+        EXPECT_EQ(fake.ran(), row.found);
+        for (const QString& mark : marks) {
+            EXPECT_FALSE(QFile::exists(mark)) << mark.toStdString() << " was run";
+            QFile::remove(mark);
+        }
     }
 }
 

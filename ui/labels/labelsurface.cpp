@@ -113,7 +113,15 @@ void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label,
         painter.setFont(*font);
         state.font = font;
     }
-    const QRgb pen = resolveColour(face.textColour, palette()).rgba();
+    // A transparent label's text lies on the window's own background.
+    const Colour under = label.opaque ? face.background : background_;
+    if (!state.inkSet || face.textColour != state.text || under != state.under) {
+        state.ink = textColour(face.textColour, under, palette()).rgba();
+        state.text = face.textColour;
+        state.under = under;
+        state.inkSet = true;
+    }
+    const QRgb pen = state.ink;
     if (!state.penSet || pen != state.pen) {
         painter.setPen(QColor::fromRgba(pen));
         state.pen = pen;
@@ -195,6 +203,13 @@ void LabelSurface::mouseReleaseEvent(QMouseEvent* event) {
     } else if (released->handler != LightLabel::NoHandler) {
         labelClicked(*released);
     }
+}
+
+// The second press of a double click arrives as a double-click event, which QWidget would pass on
+// as one more press: the release after it would then run the command a second time. The first
+// press and release were already a whole click, so this press starts none.
+void LabelSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 } // namespace quillrun

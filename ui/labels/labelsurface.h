@@ -53,6 +53,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     struct TextKey {
@@ -76,6 +77,11 @@ private:
         const QFont* font = nullptr;
         QRgb pen = 0;
         bool penSet = false;
+        // The text colour last worked out, for the design colours it was worked out from.
+        Colour text;
+        Colour under;
+        QRgb ink = 0;
+        bool inkSet = false;
     };
 
     void paintLabel(QPainter& painter, const LightLabel& label, PainterState& state) const;

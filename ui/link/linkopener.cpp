@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QStandardPaths>
+#include <QFileInfo>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -68,6 +68,23 @@ int exitCodeOf(int status) {
     return 1;
 }
 
+// Only absolute PATH entries are searched. An empty entry, "." or a relative one names the
+// folder the program happened to be started from, and a file called xdg-open there must not be
+// run by a click on the web page command.
+QString findOnAbsolutePath(const QString& name) {
+    const QString path = QFile::decodeName(qgetenv("PATH"));
+    for (const QString& folder : path.split(u':', Qt::SkipEmptyParts)) {
+        if (!folder.startsWith(u'/')) {
+            continue;
+        }
+        const QFileInfo candidate(folder + u'/' + name);
+        if (candidate.isFile() && candidate.isExecutable()) {
+            return candidate.filePath();
+        }
+    }
+    return {};
+}
+
 // Some other part of the process may have reaped the child (SIGCHLD ignored); it did start, and
 // its status is gone, so it counts as exited normally.
 constexpr int ReapedElsewhere = 0;
@@ -91,7 +108,7 @@ LinkOpener::LinkOpener(std::chrono::milliseconds bound) : bound_(bound) {}
 
 const QString& LinkOpener::program() {
     if (!program_) {
-        program_ = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        program_ = findOnAbsolutePath(QStringLiteral("xdg-open"));
     }
     return *program_;
 }

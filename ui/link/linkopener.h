@@ -38,7 +38,8 @@ private:
     const QString& program();
 
     std::chrono::milliseconds bound_;
-    // Looked up on PATH at the first call and kept, found or not; empty when not found.
+    // Looked up in PATH's absolute entries at the first call and kept, found or not; empty when
+    // not found.
     std::optional<QString> program_;
 };
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace quillrun {
+
+// What the start of the program makes of the window system it finds.
+enum class PlatformChoice {
+    // The user named a platform (QT_QPA_PLATFORM or -platform): that one, untouched.
+    AsChosen,
+    // An X display is there: X, even in a Wayland session, since only X lets a window place
+    // itself and both windows have fixed places on the screen.
+    Xcb,
+    // No X display but a Wayland one: Qt's own choice.
+    QtDefault,
+    // Nothing to show a window on.
+    NoDisplay,
+};
+
+// The parts of the environment the choice depends on; an empty value counts as unset, as it
+// does for Qt.
+struct DisplayEnvironment {
+    std::optional<std::string_view> qtPlatform; // QT_QPA_PLATFORM
+    std::optional<std::string_view> display;    // DISPLAY
+    std::optional<std::string_view> wayland;    // WAYLAND_DISPLAY
+};
+
+// `arguments` is the whole command line, the program's name first.
+PlatformChoice choosePlatform(const DisplayEnvironment& environment,
+                              std::span<const char* const> arguments);
+
+// The command line handed to QApplication: the program's own, plus "-platform xcb" when that is
+// the choice. An argument rather than QT_QPA_PLATFORM, so that what the program starts (the
+// browser, through the opener) still picks its own platform.
+class PlatformArguments {
+public:
+    PlatformArguments(int argc, char** argv);
+
+    // False when there is no display: the one-line explanation is on stderr by then and the
+    // program should end with status 1.
+    bool canStart() const { return choice_ != PlatformChoice::NoDisplay; }
+    PlatformChoice choice() const { return choice_; }
+    int& argc() { return argc_; }
+    char** argv() { return arguments_.data(); }
+
+private:
+    PlatformChoice choice_;
+    std::vector<char*> arguments_;
+    int argc_;
+};
+
+} // namespace quillrun

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# nodisplay.sh QUILLRUN
+#
+# The program started with nothing to show a window on (no DISPLAY, no WAYLAND_DISPLAY, no
+# platform chosen) says so in one line on stderr and ends with status 1, without a crash and
+# before Qt loads anything. A platform chosen by the user is still honoured without a display.
+set -uo pipefail
+
+program=$(realpath -- "${1:?usage: nodisplay.sh QUILLRUN}")
+[[ -x $program ]] || {
+    echo "not a program: $program" >&2
+    exit 2
+}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/stop-pid.sh"
+
+work=$(mktemp -d /tmp/quillrun-nodisplay.XXXXXX) || exit 1
+pid=
+cleanup() {
+    local status=$?
+    stop_pid "$pid"
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+mkdir -p "$work/home" "$work/run" "$work/cwd"
+chmod 0700 "$work/run"
+failed=0
+fail() {
+    echo "FAIL  $*"
+    failed=1
+}
+pass() { echo "ok    $*"; }
+
+# A bare environment, as `env -i` gives, plus what every login has. QT_DEBUG_PLUGINS makes Qt
+# report every plugin it loads: if Qt were asked to open anything, stderr would say so.
+bare=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
+    QT_DEBUG_PLUGINS=1)
+
+# no_display WHAT [VAR=VALUE...]
+no_display() {
+    local what=$1 status lines
+    shift
+    rm -f "$work"/cwd/core*
+    (
+        cd "$work/cwd" || exit 99
+        ulimit -c unlimited
+        exec timeout -s KILL 20 "${bare[@]}" "$@" "$program" >"$work/out" 2>"$work/err"
+    )
+    status=$?
+    lines=$(wc -l <"$work/err")
+    if ((status == 1)); then pass "$what: status 1"; else fail "$what: status $status, not 1"; fi
+    if ((lines == 1)) && grep -q 'no graphical display was found' "$work/err" &&
+        grep -q 'needs a desktop session' "$work/err"; then
+        pass "$what: one line on stderr: $(cat "$work/err")"
+    else
+        fail "$what: stderr is not the one line expected:"
+        sed 's/^/      /' "$work/err"
+    fi
+    if [[ -s $work/out ]]; then fail "$what: stdout is not empty"; else pass "$what: nothing on stdout"; fi
+    if compgen -G "$work/cwd/core*" >/dev/null; then fail "$what: left a core file"; else pass "$what: no core file"; fi
+}
+
+no_display "no display"
+no_display "DISPLAY and WAYLAND_DISPLAY empty" DISPLAY= WAYLAND_DISPLAY=
+no_display "QT_QPA_PLATFORM empty" QT_QPA_PLATFORM=
+
+# starts WHAT [VAR=VALUE...] -- [ARGS...]: the program is still running after two seconds.
+starts() {
+    local what=$1 settings=() status
+    shift
+    while (($#)) && [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    shift
+    (cd "$work/cwd" && exec "${bare[@]}" "${settings[@]}" "$program" "$@") >"$work/out" 2>"$work/err" &
+    pid=$!
+    sleep 2
+    if kill -0 "$pid" 2>/dev/null; then
+        pass "$what: the program starts and keeps running"
+    else
+        wait "$pid"
+        status=$?
+        fail "$what: the program ended with status $status:"
+        tail -n 5 "$work/err" | sed 's/^/      /'
+    fi
+    stop_pid "$pid"
+    pid=
+}
+
+starts "QT_QPA_PLATFORM=offscreen chosen, no display" QT_QPA_PLATFORM=offscreen --
+starts "-platform offscreen chosen, no display" -- -platform offscreen
+
+exit "$failed"

@@ -1,0 +1,140 @@
+#include "app/platform.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillrun {
+namespace {
+
+using Choice = PlatformChoice;
+
+TEST(ChoosePlatform, XWhereverThereIsAnXDisplayUnlessTheUserChose) {
+    const std::nullopt_t unset = std::nullopt;
+    const struct {
+        const char* what;
+        DisplayEnvironment environment;
+        std::vector<const char*> arguments;
+        Choice choice;
+    } rows[] = {
+        {"X session", {unset, ":0", unset}, {}, Choice::Xcb},
+        {"Wayland session with XWayland", {unset, ":0", "wayland-0"}, {}, Choice::Xcb},
+        {"Wayland session without XWayland", {unset, unset, "wayland-0"}, {}, Choice::QtDefault},
+        {"Wayland, DISPLAY empty", {unset, "", "wayland-0"}, {}, Choice::QtDefault},
+        {"no display at all", {unset, unset, unset}, {}, Choice::NoDisplay},
+        {"both empty", {unset, "", ""}, {}, Choice::NoDisplay},
+        {"QT_QPA_PLATFORM=wayland", {"wayland", ":0", "wayland-0"}, {}, Choice::AsChosen},
+        {"QT_QPA_PLATFORM=xcb", {"xcb", ":0", unset}, {}, Choice::AsChosen},
+        {"QT_QPA_PLATFORM=offscreen, no display",
+         {"offscreen", unset, unset},
+         {},
+         Choice::AsChosen},
+        {"QT_QPA_PLATFORM empty", {"", ":0", "wayland-0"}, {}, Choice::Xcb},
+        {"QT_QPA_PLATFORM empty, no display", {"", unset, unset}, {}, Choice::NoDisplay},
+        {"-platform wayland",
+         {unset, ":0", "wayland-0"},
+         {"-platform", "wayland"},
+         Choice::AsChosen},
+        {"--platform wayland",
+         {unset, ":0", "wayland-0"},
+         {"--platform", "wayland"},
+         Choice::AsChosen},
+        {"-platform offscreen, no display",
+         {unset, unset, unset},
+         {"-platform", "offscreen"},
+         Choice::AsChosen},
+        {"-platform with no name", {unset, ":0", "wayland-0"}, {"-platform"}, Choice::Xcb},
+        {"a name that is not after -platform", {unset, ":0", unset}, {"wayland"}, Choice::Xcb},
+        {"-platformtheme is another option",
+         {unset, ":0", "wayland-0"},
+         {"-platformtheme", "gtk3"},
+         Choice::Xcb},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<const char*> arguments{"quillrun"};
+        arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
+        EXPECT_EQ(choosePlatform(row.environment, arguments), row.choice);
+    }
+}
+
+// Sets or unsets one variable for the lifetime of the object.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            saved_ = old;
+        }
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~Variable() {
+        if (saved_) {
+            setenv(name_, saved_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+std::vector<std::string> argumentsOf(PlatformArguments& platform) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < platform.argc(); ++i) {
+        arguments.emplace_back(platform.argv()[i]);
+    }
+    EXPECT_EQ(platform.argv()[platform.argc()], nullptr);
+    return arguments;
+}
+
+TEST(PlatformArguments, AsksQtForXOnTheCommandLineAndLeavesTheEnvironmentAlone) {
+    char name[] = "quillrun";
+    char other[] = "-style=fusion";
+    char* argv[] = {name, other, nullptr};
+    Variable platform("QT_QPA_PLATFORM", nullptr);
+    Variable display("DISPLAY", ":7");
+    Variable wayland("WAYLAND_DISPLAY", "wayland-7");
+
+    PlatformArguments arguments(2, argv);
+    EXPECT_TRUE(arguments.canStart());
+    EXPECT_EQ(argumentsOf(arguments),
+              (std::vector<std::string>{"quillrun", "-style=fusion", "-platform", "xcb"}));
+    EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr)
+        << "what the program starts must pick its own platform";
+}
+
+TEST(PlatformArguments, PassesEveryOtherChoiceOnUnchanged) {
+    char name[] = "quillrun";
+    char* argv[] = {name, nullptr};
+    const struct {
+        const char* platform;
+        const char* display;
+        const char* wayland;
+        bool canStart;
+    } rows[] = {
+        {"wayland", ":7", "wayland-7", true},
+        {nullptr, nullptr, "wayland-7", true},
+        {nullptr, nullptr, nullptr, false},
+    };
+    for (const auto& row : rows) {
+        Variable platform("QT_QPA_PLATFORM", row.platform);
+        Variable display("DISPLAY", row.display);
+        Variable wayland("WAYLAND_DISPLAY", row.wayland);
+        PlatformArguments arguments(1, argv);
+        EXPECT_EQ(arguments.canStart(), row.canStart);
+        EXPECT_EQ(argumentsOf(arguments), std::vector<std::string>{"quillrun"});
+    }
+}
+
+} // namespace
+} // namespace quillrun
