@@ -1,4 +1,5 @@
 #include "sheet/randomsource.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/form2.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("quillrun"));
     QApplication::setOrganizationName(QStringLiteral("KESTOVAR"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestovar.Quillrun"));
+    quillrun::installAccessibility();
 
     // The program's one random stream, from its fixed starting state.
     quillrun::ProgramRandomSource random;

@@ -23,6 +23,8 @@ test_packages=(
     cups cups-client cups-filters poppler-utils # a private print queue and reading its PDF back
     desktop-file-utils appstream                # validating the desktop entry and metainfo
     valgrind libxdamage-dev                     # instruction counts and start-up of the benchmarks
+    qt6-base-private-dev                        # accessibility tests: Qt's switch for it, without a reader
+    python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus # a screen reader's view of the windows, on a private bus
 )
 
 package_packages=(
