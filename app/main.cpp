@@ -1,5 +1,6 @@
 #include "app/platform.h"
 #include "app/program.h"
+#include "ui/accessibility/accessibility.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("quillrun"));
     QApplication::setOrganizationName(QStringLiteral("KESTOVAR"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestovar.Quillrun"));
+    quillrun::installAccessibility();
 
     // The splash window loads first, and loads the main window hidden with its first sheet;
     // only then is the splash shown.

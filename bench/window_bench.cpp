@@ -2,10 +2,12 @@
 // follows it, and one printed page rendered as vector PDF.
 #include "sheet/randomsource.h"
 #include "support/offscreen.h"
+#include "ui/accessibility/accessibility.h"
 #include "ui/form1.h"
 #include "ui/printing/pageprinter.h"
 #include "ui/printing/pdfpage.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -28,6 +30,40 @@ void GenerateAndRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(GenerateAndRepaint)->Unit(benchmark::kMillisecond);
+
+// The same while a screen reader has read the whole sheet, so that every cell has its
+// accessible interface and each new sheet is announced. Qt's accessibility is on only with a
+// reader or QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a desktop platform with an accessibility
+// bus (bench/measure-accessibility.sh); the counter says whether it was.
+void GenerateAndRepaintWithReader(benchmark::State& state) {
+    ProgramRandomSource random;
+    Form1 window(random);
+    window.show();
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface* sheet = nullptr;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (root->child(i)->role() == QAccessible::Table) {
+            sheet = root->child(i);
+        }
+    }
+    if (sheet == nullptr) {
+        state.SkipWithError("the main window has no accessible sheet");
+        return;
+    }
+    qsizetype read = 0;
+    for (int i = 0; i < sheet->childCount(); ++i) {
+        read += sheet->child(i)->text(QAccessible::Name).size();
+    }
+    benchmark::DoNotOptimize(read);
+    QImage backingStore(window.clientSize(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window.GenerateSheet();
+        QPainter painter(&backingStore);
+        window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
+    }
+    state.counters["accessibility_active"] = QAccessible::isActive() ? 1 : 0;
+}
+BENCHMARK(GenerateAndRepaintWithReader)->Unit(benchmark::kMillisecond);
 
 void PrintPage(benchmark::State& state) {
     ProgramRandomSource random;
@@ -73,6 +109,7 @@ BENCHMARK(PrintThroughCups)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char* argv[]) {
     return quillrun::test::runOffscreen(argc, argv, [&] {
+        quillrun::installAccessibility();
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();

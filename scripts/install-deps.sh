@@ -24,6 +24,8 @@ test_packages=(
     desktop-file-utils appstream                # validating the desktop entry and metainfo
     valgrind libxdamage-dev                     # instruction counts and start-up of the benchmarks
     openbox weston xwayland qt6-wayland qt6-gtk-platformtheme # real desktops: a window manager, a Wayland session, GTK's dark theme
+    qt6-base-private-dev                        # accessibility tests: Qt's switch for it, without a reader
+    python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus # a screen reader's view of the windows, on a private bus
 )
 
 package_packages=(

@@ -89,6 +89,7 @@ void Form1::buildLabels() {
 void Form1::GenerateSheet() {
     generator_.GenerateSheet(Label1);
     ++sheetsGenerated_;
+    emit sheetGenerated();
 }
 
 void Form1::setLinkOpener(std::unique_ptr<LinkOpener> opener) {

@@ -42,6 +42,10 @@ public:
     // The product's web page: http, the host set at build time, and the path /ee/.
     static QString WebsiteAddress();
 
+signals:
+    // A new sheet stands in the grid (the window repaints it separately).
+    void sheetGenerated();
+
 protected:
     void labelClicked(const LightLabel& label) override;
     void backgroundClicked() override;

@@ -78,6 +78,13 @@ splash=$(e2e_wait_window "$E2E_PID" "^${E2E_SPLASH_CAPTION}\$") ||
 # Openbox's stock key for Close is Alt+F4, for the window that has the focus.
 e2e_click "$splash" 5 5
 xdotool windowactivate --sync "$splash" 2>/dev/null
+# The key goes to the window openbox holds active; on a busy machine that can lag the click.
+splash_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$splash" ]]; }
+deadline=$(e2e_deadline 5)
+until splash_active || ! e2e_before "$deadline"; do
+    sleep 0.05
+done
+e2e_check "openbox holds the splash active" splash_active
 xdotool key --clearmodifiers alt+F4
 ends_with_zero "Alt+F4 on the splash"
 

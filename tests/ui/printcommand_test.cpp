@@ -64,7 +64,11 @@ protected:
                 ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
                 dialogFolder = dialog->directory().absolutePath();
                 dialogSuggestion = dialog->selectedFiles().value(0);
-                dialog->selectFile(path);
+                // Typed as a user types a whole path: selectFile() in another folder would
+                // race with the dialog's own loading of the folder it opened in.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(path);
                 static_cast<QDialog*>(dialog)->accept();
             }};
         steps.insert(steps.end(), after.begin(), after.end());

@@ -157,6 +157,12 @@ const LightLabel* LabelSurface::labelAt(QPoint point) const {
     return nullptr;
 }
 
+void LabelSurface::activate(const LightLabel& label) {
+    if (label.handler != LightLabel::NoHandler) {
+        labelClicked(label);
+    }
+}
+
 bool LabelSurface::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
@@ -200,8 +206,8 @@ void LabelSurface::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (released == nullptr) {
         backgroundClicked();
-    } else if (released->handler != LightLabel::NoHandler) {
-        labelClicked(*released);
+    } else {
+        activate(*released);
     }
 }
 

@@ -41,6 +41,10 @@ public:
     // The frontmost label whose box holds `point`, or nullptr for the bare background.
     const LightLabel* labelAt(QPoint point) const;
 
+    // Runs the click handler of `label`, as a click on it does; a label without one does
+    // nothing. Screen readers press labels through this.
+    void activate(const LightLabel& label);
+
 protected:
     void setFonts(std::vector<FontPair> fonts) { fonts_ = std::move(fonts); }
     void setLabels(std::vector<LightLabel> labels);

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Both windows as a screen reader meets them: the program on a private session bus with the
+# accessibility bus and registry running and a reader announced, read and worked only through
+# AT-SPI (atspi_reader.py), and compared with what the screen shows.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
+
+reader_py=$(dirname "${BASH_SOURCE[0]}")/atspi_reader.py
+[[ -x /usr/bin/python3 ]] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+    e2e_skip "pyatspi is missing (package python3-pyatspi)"
+command -v dbus-daemon >/dev/null || e2e_skip "dbus-daemon is missing (package dbus)"
+command -v dbus-send >/dev/null || e2e_skip "dbus-send is missing (package dbus)"
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || e2e_skip "the accessibility bus is missing (package at-spi2-core)"
+
+reader() {
+    /usr/bin/python3 "$reader_py" "$@"
+}
+
+# A session bus of its own, its folders in the work area. Whatever the bus starts (the
+# accessibility bus and its registry) carries the bus's mark, so the clean-up finds it by PID.
+bus_home=$E2E_WORK/bus-home
+mkdir -p "$bus_home/run"
+chmod 0700 "$bus_home/run"
+bus_tag="$$-bus-$RANDOM"
+{ read -r bus_address && read -r bus_pid; } < <(
+    env HOME="$bus_home" XDG_RUNTIME_DIR="$bus_home/run" QUILLRUN_E2E_TAG="$bus_tag" \
+        dbus-daemon --session --fork --print-address=1 --print-pid=1 </dev/null 2>/dev/null)
+[[ -n ${bus_pid:-} ]] || e2e_abort "a private session bus starts"
+e2e_pids+=("$bus_pid")
+e2e_tags[$bus_pid]=$bus_tag
+export DBUS_SESSION_BUS_ADDRESS=$bus_address
+
+# Qt joins the accessibility bus only if it is there when the program starts; asking for its
+# address starts it. A screen reader then says it is running, as Orca does.
+bus_call() {
+    dbus-send --session --print-reply --reply-timeout=5000 --dest=org.a11y.Bus /org/a11y/bus "$@"
+}
+bus_call org.a11y.Bus.GetAddress >/dev/null || e2e_abort "the accessibility bus starts"
+bus_call org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+    string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+    e2e_abort "a screen reader is announced on the bus"
+
+e2e_sheet 1 "$E2E_WORK/sheet1"
+e2e_sheet 2 "$E2E_WORK/sheet2"
+
+e2e_section "the splash window"
+e2e_start
+pid=$E2E_PID
+splash=$(e2e_wait_window "$pid" "^${E2E_SPLASH_CAPTION}\$") || e2e_abort "the splash window appears"
+e2e_check "the reader finds the application" reader wait-app "$pid" 10
+e2e_equal "its one window is the splash" "frame	$E2E_SPLASH_CAPTION" "$(reader windows "$pid")"
+expected_splash="label	Ver 1.00 Betta		
+label	KESTOVAR		
+label	KESTOVAR		
+label	KESTOVAR		
+push button	Load ::		Press"
+e2e_equal "the splash reads its version, the logo's words and \"Load ::\"" "$expected_splash" \
+    "$(reader children "$pid" "$E2E_SPLASH_CAPTION")"
+
+e2e_check "pressing \"Load ::\" through the reader" reader press "$pid" "$E2E_SPLASH_CAPTION" "Load ::"
+main=$(e2e_wait_window "$pid" "^${E2E_DESIGN_PREFIX}") || e2e_abort "the press shows the main window"
+e2e_pass "the press shows the main window"
+e2e_check "and hides the splash" e2e_wait_no_window "$pid" "^${E2E_SPLASH_CAPTION}\$"
+
+e2e_section "the main window"
+expected_main="image	KESTOVAR Quillrun banner		
+push button	Generate New	Generate new game form	Press
+push button	Printing	Print New Game Form	Press
+push button	Website	Load website to browser	Press
+push button	Exit	Exit from Program	Press
+label	Optimization for Screen Resolution 1280x1024 pix.		
+table	Game form		
+label	T - adds 500 points		
+label	1,5,10,15,25 - add indicated points to account		
+label	B - deducts 200 points		
+label	END - ends game		
+label	P - adds 100 points		
+label	-1,-5,-10,-15,-25 - deduct indicated points from account		
+label	Z - zeroes your account		
+image	Game symbols banner		"
+e2e_equal "the main window reads as its design caption" "$E2E_DESIGN_CAPTION" \
+    "$(reader windows "$pid" | awk -F'\t' -v s="$E2E_SPLASH_CAPTION" '$2 != s { print $2 }')"
+e2e_equal "banners, four commands with their tooltips, the note, the sheet and the legend" \
+    "$expected_main" "$(reader children "$pid" main)"
+
+# read_sheet FILE: the sheet as the reader reads it; fails with the reader's complaint.
+read_sheet() {
+    reader sheet "$pid" >"$1"
+}
+e2e_check "the sheet reads as a table of 49 levels, blank count boxes and the footer" \
+    read_sheet "$E2E_WORK/read1"
+e2e_check "all 1,078 cell names are the first sheet" diff -q "$E2E_WORK/sheet1" "$E2E_WORK/read1"
+e2e_shot "$pid" "$main" "$E2E_WORK/screen1.ppm" || e2e_abort "a screenshot of the main window"
+e2e_check "which is the sheet on the screen" e2e_screen_sheet "$E2E_WORK/screen1.ppm" "$E2E_WORK/read1"
+
+read -r main_x main_y _ <<<"$(e2e_geometry "$main")"
+e2e_check "every element reports its place on the screen" reader extents "$pid" "$main_x" "$main_y"
+# Pointer review: what lies under a point, as the reader asks for it.
+cell_name=$(awk -F'\t' 'NR == 11 { print $6 }' "$E2E_WORK/sheet1") # level 38, game column 5
+e2e_equal "under the pointer: a game cell, by its symbol" "table cell	$cell_name" \
+    "$(reader at-point "$pid" $((main_x + 120 + 24 * 5 + 12)) $((main_y + 80 + 16 * 10 + 8)))"
+e2e_equal "under the pointer: a level number" "table row header	38" \
+    "$(reader at-point "$pid" $((main_x + 28)) $((main_y + 80 + 16 * 10 + 8)))"
+e2e_equal "under the pointer: a command" "push button	Printing" \
+    "$(reader at-point "$pid" $((main_x + E2E_PRINTING_AT[0])) $((main_y + E2E_PRINTING_AT[1])))"
+
+e2e_section "a new caption reaches the reader"
+reader wait-name "$pid" "$E2E_CREDITS_CAPTION" 10 >"$E2E_WORK/watch.log" 2>&1 &
+watcher=$!
+e2e_pids+=("$watcher")
+deadline=$(e2e_deadline 10)
+until grep -q listening "$E2E_WORK/watch.log" 2>/dev/null || ! e2e_before "$deadline"; do
+    sleep 0.05
+done
+e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
+if wait "$watcher"; then
+    e2e_pass "a click in the sheet announces the credits caption as the window's new name"
+else
+    e2e_fail "a click in the sheet announces the credits caption" "$(cat "$E2E_WORK/watch.log")"
+fi
+
+e2e_section "[ Generate New ] through the reader"
+e2e_check "pressing \"Generate New\"" reader press "$pid" main "Generate New"
+# wait_read_sheet SHEET: until the reader reads that sheet.
+wait_read_sheet() {
+    local deadline
+    deadline=$(e2e_deadline 10)
+    while :; do
+        read_sheet "$E2E_WORK/read" && cmp -s "$1" "$E2E_WORK/read" && return 0
+        if ! e2e_before "$deadline"; then
+            diff "$1" "$E2E_WORK/read" | head -n 4
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+e2e_check "every cell name follows the second sheet" wait_read_sheet "$E2E_WORK/sheet2"
+e2e_shot "$pid" "$main" "$E2E_WORK/screen2.ppm"
+e2e_check "which the screen shows" e2e_screen_sheet "$E2E_WORK/screen2.ppm" "$E2E_WORK/sheet2"
+e2e_equal "the caption stays" "$E2E_CREDITS_CAPTION" "$(e2e_caption "$main")"
+
+e2e_section "Exit through the reader"
+e2e_check "pressing \"Exit\"" reader press "$pid" main "Exit"
+if e2e_wait_exit "$pid" 5; then
+    e2e_equal "the program ends with status 0" 0 "$E2E_STATUS"
+else
+    e2e_fail "the program ends within 5 s"
+fi
+
+e2e_finish

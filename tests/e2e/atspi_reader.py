@@ -1,0 +1,224 @@
+#!/usr/bin/python3
+"""A screen reader's view of the running program, through AT-SPI (pyatspi).
+
+Each command finds the program's application on the accessibility bus by its process id and
+reads or works it as a reader does:
+
+  wait-app PID SECONDS       until the application shows a window on the bus
+  windows PID                one "role<TAB>name" line per window
+  children PID WINDOW        one "role<TAB>name<TAB>description<TAB>actions" line per child of
+                             the window of that name ("main": the one that holds the sheet)
+  press PID WINDOW NAME      the press action of the window's child of that name
+  sheet PID                  the game cells' names, one line per level row from level 48 (the
+                             format of sheetdump), after checking the table's shape
+  extents PID LEFT TOP       every sheet element's place on the screen against the design, for
+                             a main window whose client area is at LEFT, TOP
+  at-point PID X Y           "role<TAB>name" of what lies under the screen point X, Y
+  wait-name PID NAME SECONDS until the bus reports a window of that name, by its name-change
+                             event
+
+Needs Debian's /usr/bin/python3 with python3-pyatspi and a session bus that runs the
+accessibility bus.
+"""
+import sys
+import time
+
+import pyatspi
+
+ROWS, COLUMNS, TABLE_COLUMNS = 49, 22, 24
+
+
+def fail(message):
+    sys.exit(message)
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:  # an application that went away while we looked
+            continue
+    return None
+
+
+def app_or_fail(pid):
+    app = application(int(pid))
+    if app is None:
+        fail(f"no application of process {pid} on the accessibility bus")
+    return app
+
+
+def holds_table(win):
+    return any(child.getRole() == pyatspi.ROLE_TABLE for child in win)
+
+
+def window(app, name):
+    """The window of that name, or for "main" the one that holds the sheet, whatever its
+    caption says at the moment."""
+    for win in app:
+        if win is not None and (win.name == name or (name == "main" and holds_table(win))):
+            return win
+    fail(f"no window {name!r}; the windows are {[w.name for w in app if w is not None]}")
+
+
+def actions(acc):
+    try:
+        action = acc.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def cmd_wait_app(pid, seconds):
+    deadline = time.monotonic() + float(seconds)
+    while time.monotonic() < deadline:
+        app = application(int(pid))
+        if app is not None and app.childCount > 0:
+            return
+        time.sleep(0.1)
+    fail(f"process {pid} did not appear on the accessibility bus within {seconds} s")
+
+
+def cmd_windows(pid):
+    for win in app_or_fail(pid):
+        print(f"{win.getRoleName()}\t{win.name}")
+
+
+def cmd_children(pid, name):
+    for child in window(app_or_fail(pid), name):
+        print("\t".join([child.getRoleName(), child.name, child.description,
+                         ",".join(actions(child))]))
+
+
+def cmd_press(pid, window_name, name):
+    for child in window(app_or_fail(pid), window_name):
+        if child.name == name:
+            if "Press" not in actions(child):
+                fail(f"{name!r} has no press action, only {actions(child)}")
+            if not child.queryAction().doAction(actions(child).index("Press")):
+                fail(f"the press on {name!r} was refused")
+            return
+    fail(f"no child {name!r} in window {window_name!r}")
+
+
+def sheet_table(pid):
+    win = window(app_or_fail(pid), "main")
+    tables = [child for child in win if child.getRole() == pyatspi.ROLE_TABLE]
+    if len(tables) != 1:
+        fail(f"the main window holds {len(tables)} tables, not one")
+    return tables[0]
+
+
+def cmd_sheet(pid):
+    table = sheet_table(pid)
+    problems = []
+    # The reader's walk: every child in order, a level header and its row's 24 cells, then
+    # the footer.
+    if table.childCount != ROWS * (TABLE_COLUMNS + 1) + 3:
+        fail(f"the table has {table.childCount} children, not {ROWS * (TABLE_COLUMNS + 1) + 3}")
+    children = [table.getChildAtIndex(i) for i in range(table.childCount)]
+    rows = []
+    for r in range(ROWS):
+        level, *cells = children[25 * r:25 * r + 25]
+        if level.getRole() != pyatspi.ROLE_TABLE_ROW_HEADER or level.name != str(48 - r):
+            problems.append(f"row {r} is headed by {level.getRoleName()} {level.name!r}")
+        roles = {cell.getRole() for cell in cells}
+        if roles != {pyatspi.ROLE_TABLE_CELL}:
+            problems.append(f"row {r} holds {sorted({c.getRoleName() for c in cells})}")
+        if cells[0].name or cells[-1].name:
+            problems.append(f"row {r}: a count box is not blank")
+        rows.append([cell.name for cell in cells[1:-1]])
+    footer = [(child.getRole(), child.name) for child in children[-3:]]
+    want = [(pyatspi.ROLE_TABLE_COLUMN_HEADER, "Level Game Count"), (pyatspi.ROLE_TABLE_COLUMN_HEADER, ""),
+            (pyatspi.ROLE_TABLE_COLUMN_HEADER, "Game Count")]
+    if footer != want:
+        problems.append(f"the footer reads {footer}")
+    # The same through the table's own interface, as a reader's table navigation asks it.
+    grid = table.queryTable()
+    if (grid.nRows, grid.nColumns) != (ROWS, TABLE_COLUMNS):
+        problems.append(f"the table is {grid.nRows} x {grid.nColumns}")
+    for r, c in ((0, 0), (0, 1), (17, 9), (48, 22), (48, 23)):
+        cell = grid.getAccessibleAt(r, c)
+        expected = "" if c in (0, 23) else rows[r][c - 1]
+        if cell is None or cell.name != expected:
+            problems.append(f"cell at {r},{c} reads {None if cell is None else cell.name!r}")
+    for r in (0, 48):
+        header = grid.getRowHeader(r)
+        if header is None or header.name != str(48 - r):
+            problems.append(f"row {r}'s header reads {None if header is None else header.name!r}")
+    if problems:
+        fail(f"{len(problems)} problems: " + "; ".join(problems[:6]))
+    for row in rows:
+        print("\t".join(row))
+
+
+def cmd_extents(pid, left, top):
+    left, top = int(left), int(top)
+    table = sheet_table(pid)
+    problems = []
+    for i in range(table.childCount):
+        child = table.getChildAtIndex(i)
+        r, k = divmod(i, 25)
+        if r < ROWS:
+            # Client pixels of the design: rows 16 apart from 80, 17 high; the level box at 8,
+            # 41 wide; the count box at 48, 73 wide; game cells 24 apart from 120, 25 wide;
+            # the right count box at 648, 89 wide.
+            x, w = [(8, 41), (48, 73)][k] if k < 2 else (
+                (120 + 24 * (k - 2), 25) if k < 24 else (648, 89))
+            want = (left + x, top + 80 + 16 * r, w, 17)
+        else:
+            want = [(left + 8, top + 864, 113, 17), (left + 120, top + 864, 529, 17),
+                    (left + 648, top + 864, 89, 17)][k]
+        got = tuple(child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+        if got != want:
+            problems.append(f"child {i} ({child.name!r}) at {got}, designed at {want}")
+    if problems:
+        fail(f"{len(problems)} of {table.childCount} elements misplaced: " + "; ".join(problems[:4]))
+
+
+def cmd_at_point(pid, x, y):
+    win = window(app_or_fail(pid), "main")
+    acc = win
+    # Down the tree as a reader's pointer review goes, one level at a time.
+    while True:
+        found = acc.queryComponent().getAccessibleAtPoint(int(x), int(y), pyatspi.DESKTOP_COORDS)
+        if found is None:
+            break
+        acc = found
+    print(f"{acc.getRoleName()}\t{acc.name}")
+
+
+def cmd_wait_name(pid, name, seconds):
+    pid = int(pid)
+    seen = []
+
+    def on_name(event):
+        try:
+            source = event.source
+            if source.get_process_id() == pid and source.getRole() == pyatspi.ROLE_FRAME:
+                seen.append(source.name)
+                if source.name == name:
+                    pyatspi.Registry.stop()
+        except Exception:  # an object that went away
+            pass
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    from gi.repository import GLib
+    GLib.timeout_add(int(float(seconds) * 1000), pyatspi.Registry.stop)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+    if name not in seen:
+        fail(f"no name change to {name!r} within {seconds} s; seen {seen}")
+
+
+COMMANDS = {"wait-app": cmd_wait_app, "windows": cmd_windows, "children": cmd_children,
+            "press": cmd_press, "sheet": cmd_sheet, "extents": cmd_extents,
+            "at-point": cmd_at_point, "wait-name": cmd_wait_name}
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2 or sys.argv[1] not in COMMANDS:
+        fail(__doc__)
+    COMMANDS[sys.argv[1]](*sys.argv[2:])

@@ -1,0 +1,440 @@
+// Both windows as a screen reader meets them through Qt's accessibility interfaces.
+#include "app/program.h"
+#include "sheet/randomsource.h"
+#include "support/gamecaptions.h"
+#include "ui/accessibility/accessibility.h"
+#include "ui/accessibility/surfaceaccessible.h"
+#include "ui/form1.h"
+#include "ui/form1design.h"
+#include "ui/form2.h"
+#include "ui/labels/twips.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quillrun {
+namespace {
+
+using test::gameCaptions;
+using test::MainWindowFixture;
+
+// What the update handler saw: every event, by type and by the interface it concerns.
+struct SeenEvent {
+    QAccessible::Event type;
+    QAccessibleInterface* iface;
+    int modelChange;
+};
+std::vector<SeenEvent>* seenEvents = nullptr;
+
+void recordEvent(QAccessibleEvent* event) {
+    if (seenEvents == nullptr) {
+        return;
+    }
+    int change = -1;
+    if (event->type() == QAccessible::TableModelChanged) {
+        change = static_cast<QAccessibleTableModelChangeEvent*>(event)->modelChangeType();
+    }
+    seenEvents->push_back({event->type(), event->accessibleInterface(), change});
+}
+
+// Turns Qt's accessibility on as a screen reader's arrival does, with the events going to
+// `seen` instead of a bridge; off again at the end.
+class ReaderPresent {
+public:
+    explicit ReaderPresent(std::vector<SeenEvent>& seen) {
+        installAccessibility();
+        seenEvents = &seen;
+        previous_ = QAccessible::installUpdateHandler(recordEvent);
+        platform()->setActive(true);
+    }
+    ~ReaderPresent() {
+        platform()->setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+        seenEvents = nullptr;
+    }
+    ReaderPresent(const ReaderPresent&) = delete;
+    ReaderPresent& operator=(const ReaderPresent&) = delete;
+
+    static QPlatformAccessibility* platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+
+private:
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+QString name(const QAccessibleInterface* iface) {
+    return iface->text(QAccessible::Name);
+}
+
+// The screen box of a label designed at (left, top, width, height) twips in `window`.
+QRect screenBox(const QWidget& window, int left, int top, int width, int height) {
+    const QRect box = boxFromTwips(left, top, width, height);
+    return {window.mapToGlobal(box.topLeft()), box.size()};
+}
+
+// A press as a reader makes it; the handler runs from the event loop.
+void press(QAccessibleInterface* iface) {
+    ASSERT_NE(iface->actionInterface(), nullptr) << name(iface).toStdString();
+    ASSERT_EQ(iface->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+}
+
+std::vector<std::string> cellNames(QAccessibleTableInterface* table) {
+    std::vector<std::string> names;
+    for (int row = 0; row < SheetGrid::LevelRows; ++row) {
+        for (int column = 1; column <= SheetGrid::GameColumns; ++column) {
+            names.push_back(name(table->cellAt(row, column)).toStdString());
+        }
+    }
+    return names;
+}
+
+SheetGrid nthSheet(int n) {
+    ProgramRandomSource random;
+    SheetGenerator generator(random);
+    SheetGrid grid;
+    for (int i = 0; i < n; ++i) {
+        generator.GenerateSheet(grid);
+    }
+    return grid;
+}
+
+class MainWindowReader : public ::testing::Test {
+protected:
+    std::vector<SeenEvent> events;
+    ReaderPresent reader{events};
+    MainWindowFixture f;
+    Form1& window = *f.window;
+    QAccessibleInterface* root = nullptr;
+
+    void SetUp() override {
+        window.show();
+        root = QAccessible::queryAccessibleInterface(&window);
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->childCount(), 15);
+    }
+    QAccessibleInterface* sheet() const { return root->child(6); }
+    QAccessibleTableInterface* table() const { return sheet()->tableInterface(); }
+    QAccessibleInterface* command(const char* wanted) const {
+        for (int i = 0; i < root->childCount(); ++i) {
+            QAccessibleInterface* child = root->child(i);
+            if (child->role() == QAccessible::Button && name(child) == QLatin1String(wanted)) {
+                return child;
+            }
+        }
+        ADD_FAILURE() << "no button " << wanted;
+        return nullptr;
+    }
+    int countEvents(QAccessible::Event type, const QAccessibleInterface* iface) const {
+        int count = 0;
+        for (const SeenEvent& seen : events) {
+            count += seen.type == type && seen.iface == iface ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(MainWindowReader, TheWindowReadsInScreenOrderWithItsCommandsAsButtons) {
+    EXPECT_EQ(root->role(), QAccessible::Window);
+    EXPECT_EQ(name(root), QString::fromUtf8(form1::DesignCaption));
+
+    struct Expected {
+        QAccessible::Role role;
+        const char* name;
+        const char* description;
+    };
+    const Expected expected[] = {
+        {QAccessible::Graphic, "KESTOVAR Quillrun banner", ""},
+        {QAccessible::Button, "Generate New", "Generate new game form"},
+        {QAccessible::Button, "Printing", "Print New Game Form"},
+        {QAccessible::Button, "Website", "Load website to browser"},
+        {QAccessible::Button, "Exit", "Exit from Program"},
+        {QAccessible::StaticText, "Optimization for Screen Resolution 1280x1024 pix.", ""},
+        {QAccessible::Table, "Game form", ""},
+        {QAccessible::StaticText, "T - adds 500 points", ""},
+        {QAccessible::StaticText, "1,5,10,15,25 - add indicated points to account", ""},
+        {QAccessible::StaticText, "B - deducts 200 points", ""},
+        {QAccessible::StaticText, "END - ends game", ""},
+        {QAccessible::StaticText, "P - adds 100 points", ""},
+        {QAccessible::StaticText, "-1,-5,-10,-15,-25 - deduct indicated points from account", ""},
+        {QAccessible::StaticText, "Z - zeroes your account", ""},
+        {QAccessible::Graphic, "Game symbols banner", ""},
+    };
+    ASSERT_EQ(root->childCount(), static_cast<int>(std::size(expected)));
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        const Expected& want = expected[i];
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(child->role(), want.role);
+        EXPECT_EQ(name(child), QString::fromUtf8(want.name));
+        EXPECT_EQ(child->text(QAccessible::Description), QString::fromUtf8(want.description));
+        EXPECT_EQ(child->parent(), root);
+        EXPECT_EQ(root->indexOfChild(child), i);
+        EXPECT_TRUE(child->isValid());
+        EXPECT_FALSE(child->state().invisible);
+        EXPECT_EQ(child->actionInterface() != nullptr, want.role == QAccessible::Button)
+            << "only the commands can be pressed";
+    }
+    EXPECT_EQ(root->child(15), nullptr);
+}
+
+TEST_F(MainWindowReader, TheSheetIsATableOfLevelRowsWithTheCountBoxesAndTheFooterAsHeaders) {
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(table()->rowCount(), 49);
+    EXPECT_EQ(table()->columnCount(), 24);
+    EXPECT_EQ(sheet()->childCount(), 1228);
+
+    const SheetGrid& grid = window.sheet();
+    QAccessibleInterface* footer[] = {sheet()->child(1225), sheet()->child(1226),
+                                      sheet()->child(1227)};
+    EXPECT_EQ(name(footer[0]), "Level Game Count");
+    EXPECT_EQ(name(footer[1]), "");
+    EXPECT_EQ(name(footer[2]), "Game Count");
+    for (QAccessibleInterface* box : footer) {
+        EXPECT_EQ(box->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(box->tableCellInterface(), nullptr);
+    }
+    EXPECT_EQ(sheet()->child(1228), nullptr);
+
+    for (int row = 0; row < 49; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        // Reading the children in order meets the level, then the row's cells left to right.
+        QAccessibleInterface* level = sheet()->child(25 * row);
+        EXPECT_EQ(level->role(), QAccessible::RowHeader);
+        EXPECT_EQ(name(level), QString::number(48 - row));
+        EXPECT_EQ(table()->rowDescription(row), QString::number(48 - row));
+        for (int column = 0; column < 24; ++column) {
+            QAccessibleInterface* cell = table()->cellAt(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(sheet()->child(25 * row + 1 + column), cell);
+            EXPECT_EQ(sheet()->indexOfChild(cell), 25 * row + 1 + column);
+            EXPECT_EQ(cell->parent(), sheet());
+            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->rowIndex(), row);
+            EXPECT_EQ(place->columnIndex(), column);
+            EXPECT_EQ(place->table(), sheet());
+            EXPECT_EQ(place->rowHeaderCells(), QList<QAccessibleInterface*>{level});
+            const int footerBox = column == 0 ? 0 : column == 23 ? 2 : 1;
+            EXPECT_EQ(place->columnHeaderCells(), QList<QAccessibleInterface*>{footer[footerBox]});
+            EXPECT_EQ(table()->columnDescription(column), name(footer[footerBox]));
+            if (column == 0 || column == 23) {
+                EXPECT_EQ(name(cell), "") << "a count box is empty, for the players to write in";
+            } else {
+                const auto caption =
+                    grid.element(SheetGrid::gameCellIndex(row, column - 1)).caption;
+                EXPECT_EQ(name(cell).toStdString(), std::string(caption));
+            }
+        }
+    }
+    EXPECT_EQ(table()->cellAt(49, 0), nullptr);
+    EXPECT_EQ(table()->cellAt(0, 24), nullptr);
+    EXPECT_EQ(table()->cellAt(-1, 0), nullptr);
+}
+
+TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundThere) {
+    window.move(pixelsFromTwips(form1::Window.left), pixelsFromTwips(form1::Window.top));
+    for (int index = 0; index < SheetGrid::IndexCount; ++index) {
+        if (!SheetGrid::holdsElement(index)) {
+            continue;
+        }
+        SCOPED_TRACE("index " + std::to_string(index));
+        const form1::ElementDesign design = form1::gridElement(index);
+        const QRect expected =
+            screenBox(window, design.left, design.top, design.width, design.height);
+        const int row = index / SheetGrid::Stride;
+        const int offset = index % SheetGrid::Stride;
+        QAccessibleInterface* element =
+            index >= SheetGrid::FooterFirstIndex ? sheet()->child(1225 + offset)
+            : offset == 0                        ? sheet()->child(25 * row)
+                          : table()->cellAt(row, offset == 28 ? 23 : offset - 1);
+        EXPECT_EQ(element->rect(), expected);
+        // Pointer review: the window hands the point to the sheet, the sheet to the element.
+        // Away from the pixel lines that neighbours share, the point is this element's alone.
+        const QPoint inside = expected.center();
+        EXPECT_EQ(root->childAt(inside.x(), inside.y()), sheet());
+        EXPECT_EQ(sheet()->childAt(inside.x(), inside.y()), element);
+    }
+    for (const LabelDesign& design : form1::commandsRow()) {
+        SCOPED_TRACE(design.name);
+        const QRect expected =
+            screenBox(window, design.left, design.top, design.width, design.height);
+        QAccessibleInterface* found = root->childAt(expected.center().x(), expected.center().y());
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->rect(), expected);
+    }
+    // The bare background between the commands holds nothing.
+    const QPoint gap = window.mapToGlobal(QPoint(120, 70));
+    EXPECT_EQ(root->childAt(gap.x(), gap.y()), nullptr);
+    EXPECT_EQ(sheet()->rect(), QRect(window.mapToGlobal(QPoint(8, 80)), QSize(729, 801)));
+}
+
+TEST_F(MainWindowReader, GenerateNewReadsTheNextSheetAfterOneTableResetAndNothingPerCell) {
+    // A reader that has read the whole sheet holds an interface for every cell.
+    EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(1)));
+    events.clear();
+
+    press(command("Generate New"));
+    EXPECT_EQ(window.sheetsGenerated(), 2);
+    EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(2)));
+    // Only the one reset concerns the sheet; the rest, if any, is Qt's own news of the window
+    // (such as its activation), and there is no event per cell.
+    std::vector<SeenEvent> aboutSheet;
+    for (const SeenEvent& seen : events) {
+        if (seen.iface == sheet() || (seen.iface != nullptr && seen.iface->parent() == sheet())) {
+            aboutSheet.push_back(seen);
+        }
+    }
+    EXPECT_LT(events.size(), 5u);
+    ASSERT_EQ(aboutSheet.size(), 1u) << "one announcement, not one per cell";
+    EXPECT_EQ(aboutSheet[0].type, QAccessible::TableModelChanged);
+    EXPECT_EQ(aboutSheet[0].modelChange, QAccessibleTableModelChangeEvent::ModelReset);
+    events.clear();
+
+    press(command("Generate New"));
+    EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(3)));
+    EXPECT_EQ(countEvents(QAccessible::TableModelChanged, sheet()), 1);
+    EXPECT_EQ(name(root), QString::fromUtf8(form1::DesignCaption)) << "the caption stays";
+}
+
+TEST_F(MainWindowReader, ThePressesRunTheCommandsClickHandlers) {
+    press(command("Printing"));
+    EXPECT_EQ(f.prints, 1);
+    EXPECT_EQ(name(root), QString::fromUtf8(form1::PrintingCaption));
+    press(command("Website"));
+    EXPECT_EQ(f.links, std::vector<QString>{Form1::WebsiteAddress()});
+    EXPECT_EQ(f.exits, 0);
+    press(command("Exit"));
+    EXPECT_EQ(f.exits, 1);
+    EXPECT_EQ(window.sheetsGenerated(), 1);
+
+    // The press does not run inside the reader's request: it waits for the event loop.
+    QAccessibleInterface* generate = command("Generate New");
+    generate->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.sheetsGenerated(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.sheetsGenerated(), 2);
+    // Any other action name does nothing.
+    generate->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.sheetsGenerated(), 2);
+}
+
+TEST_F(MainWindowReader, EveryNewCaptionIsAnnouncedAsTheWindowsNewName) {
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(252, 248)); // a game cell
+    EXPECT_EQ(countEvents(QAccessible::NameChanged, root), 1);
+    EXPECT_EQ(name(root), QString::fromUtf8(form1::CreditsCaption));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(120, 70)); // the background prints
+    EXPECT_EQ(f.prints, 1);
+    EXPECT_EQ(countEvents(QAccessible::NameChanged, root), 2);
+    EXPECT_EQ(name(root), QString::fromUtf8(form1::PrintingCaption));
+}
+
+TEST_F(MainWindowReader, TheInterfacesGoWithTheWindow) {
+    QAccessibleInterface* cell = table()->cellAt(10, 5);
+    const QAccessible::Id cellId = QAccessible::uniqueId(cell);
+    const QAccessible::Id buttonId = QAccessible::uniqueId(command("Exit"));
+    const QAccessible::Id rootId = QAccessible::uniqueId(root);
+    f.window.reset();
+    EXPECT_EQ(QAccessible::accessibleInterface(cellId), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(buttonId), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(rootId), nullptr);
+}
+
+TEST(SplashReader, TheSplashReadsItsVersionLogoAndLoadWhichShowsTheMainWindow) {
+    std::vector<SeenEvent> events;
+    ReaderPresent reader(events);
+    Program program;
+    Form2& splash = program.splashWindow();
+    program.setEndProgram([] {});
+    program.start();
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&splash);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->role(), QAccessible::Window);
+    EXPECT_EQ(name(root), "KESTOVAR Quillrun");
+
+    struct Expected {
+        QAccessible::Role role;
+        const char* name;
+    };
+    // Top to bottom: the version line, the black, blue and red words, "Load ::".
+    const Expected expected[] = {
+        {QAccessible::StaticText, "Ver 1.00 Betta"},
+        {QAccessible::StaticText, "KESTOVAR"},
+        {QAccessible::StaticText, "KESTOVAR"},
+        {QAccessible::StaticText, "KESTOVAR"},
+        {QAccessible::Button, "Load ::"},
+    };
+    ASSERT_EQ(root->childCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(root->child(i)->role(), expected[i].role);
+        EXPECT_EQ(name(root->child(i)), expected[i].name);
+        EXPECT_EQ(root->child(i)->text(QAccessible::Description), "");
+    }
+    EXPECT_EQ(root->child(1)->rect(), screenBox(splash, 360, 720, 3255, 615)) << "black";
+    EXPECT_EQ(root->child(3)->rect(), screenBox(splash, 1320, 1440, 3255, 615)) << "red";
+    EXPECT_EQ(root->child(4)->rect(), screenBox(splash, 240, 2640, 1095, 375));
+
+    Form1& main = program.mainWindow();
+    EXPECT_FALSE(main.isVisible());
+    press(root->child(4));
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(root->child(4)->state().invisible);
+    EXPECT_EQ(main.sheetsGenerated(), 1) << "the sheet shown is the one made at start";
+    QAccessibleInterface* mainRoot = QAccessible::queryAccessibleInterface(&main);
+    EXPECT_EQ(cellNames(mainRoot->child(6)->tableInterface()), gameCaptions(nthSheet(1)));
+}
+
+TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
+    installAccessibility();
+    std::vector<SeenEvent> events;
+    seenEvents = &events;
+    const auto previous = QAccessible::installUpdateHandler(recordEvent);
+    ASSERT_FALSE(QAccessible::isActive());
+
+    {
+        Program program;
+        Form2& splash = program.splashWindow();
+        program.setEndProgram([] {});
+        program.start();
+        QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(30, 185));
+        Form1& main = program.mainWindow();
+        main.setPrintFunction([](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
+            return PrintResult{true, 1, QStringLiteral("test"), {}};
+        });
+        QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(30, 70));   // "[ Generate New ]"
+        QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(252, 248)); // credits
+        QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(140, 70));  // "[ Printing ]"
+        EXPECT_EQ(main.sheetsGenerated(), 2);
+        EXPECT_EQ(main.windowTitle(), QString::fromUtf8(form1::PrintingCaption));
+        EXPECT_TRUE(events.empty());
+        // Qt itself asks for a window's interface when it shows; that is all there is.
+        for (QWidget* window : {static_cast<QWidget*>(&splash), static_cast<QWidget*>(&main)}) {
+            const auto* built =
+                dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(window));
+            ASSERT_NE(built, nullptr);
+            EXPECT_FALSE(built->childrenBuilt()) << window->windowTitle().toStdString();
+        }
+    }
+
+    QAccessible::installUpdateHandler(previous);
+    seenEvents = nullptr;
+}
+
+} // namespace
+} // namespace quillrun

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ui/labels/labelsurface.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <vector>
+
+namespace quillrun {
+
+// The accessible side of a window of light labels: the window itself, with the children a
+// screen reader walks in reading order. Qt asks for a window's interface whenever the window is
+// shown, reader or not, so the children are built only when first asked for. They are
+// interfaces of their own, owned by Qt's accessibility cache from their registration and
+// released with this one.
+class SurfaceAccessible : public QAccessibleWidget {
+public:
+    explicit SurfaceAccessible(LabelSurface* surface);
+    ~SurfaceAccessible() override;
+    SurfaceAccessible(const SurfaceAccessible&) = delete;
+    SurfaceAccessible& operator=(const SurfaceAccessible&) = delete;
+
+    LabelSurface* surface() const { return surface_; }
+    // A label's box in screen coordinates, where the reader's pointer review looks.
+    QRect screenBox(const QRect& box) const;
+    bool surfaceShown() const;
+    bool childrenBuilt() const { return built_; }
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+protected:
+    // Builds the children, through addChild, when a reader first needs them.
+    virtual void buildChildren() = 0;
+    // Adds the next child in reading order; it stands for the given labels of the surface, so
+    // that a point over any of them finds it.
+    void addChild(QAccessibleInterface* child, const std::vector<const LightLabel*>& labels);
+
+private:
+    void ensureChildren() const;
+
+    bool built_ = false;
+    QMetaObject::Connection titleChanged_;
+    QPointer<LabelSurface> surface_;
+    std::vector<QAccessibleInterface*> children_;
+    std::vector<QAccessible::Id> childIds_;
+    // For each label of the surface, in design order, the child that stands for it, or -1.
+    std::vector<int> childOfLabel_;
+};
+
+// One label as a reader meets it: a push button whose press runs the label's click handler,
+// a static text or an image.
+class LabelAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    enum class Kind { Button, Text, Image };
+
+    // A button's name is its caption's words without the brackets; a text's is its caption;
+    // an image's is `name`. A button's description is its tooltip.
+    LabelAccessible(const SurfaceAccessible* parent, const LightLabel& label, Kind kind,
+                    QString name = {});
+
+    bool isValid() const override;
+    QObject* object() const override;
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text which) const override;
+    void setText(QAccessible::Text which, const QString& text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    const SurfaceAccessible* parent_;
+    const LightLabel* label_;
+    Kind kind_;
+    QString name_;
+};
+
+// What a caption reads as: its words, without the padding blanks ("" for a blank box).
+QString spokenCaption(std::string_view caption);
+// A command's name: its caption's words without the brackets, "[   Exit  ]" -> "Exit".
+QString commandName(std::string_view caption);
+
+} // namespace quillrun
