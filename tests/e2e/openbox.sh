@@ -32,7 +32,7 @@ size_hints() {
 }
 
 wm_close() {
-    python3 "$here/../support/netwm.py" close "$1"
+    python3 "$here/../support/xclient.py" close "$1"
 }
 
 ends_with_zero() {

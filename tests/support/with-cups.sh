@@ -20,54 +20,35 @@
 # file device and for dropping privileges to user lp when it runs filters.
 set -uo pipefail
 
-skip() {
-    echo "with-cups.sh: skipped: $*" >&2
-    exit 77
-}
-
-if (($# == 0)); then
-    echo "usage: with-cups.sh COMMAND [ARGS...]" >&2
-    exit 2
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+harness_usage 1 "COMMAND [ARGS...]" "$@"
 # lpadmin, cupsaccept and their kin live in sbin, which not every PATH holds.
 export PATH=$PATH:/usr/sbin:/sbin
-((EUID == 0)) || skip "a private cupsd needs root (its file device and its switch to user lp)"
+((EUID == 0)) ||
+    harness_skip "a private cupsd needs root (its file device and its switch to user lp)"
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 for tool in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lpstat; do
-    [[ -x $tool ]] || skip "$tool is missing (packages cups, cups-client)"
+    [[ -x $tool ]] || harness_skip "$tool is missing (packages cups, cups-client)"
 done
-[[ -f $ppd ]] || skip "$ppd is missing (package cups-filters)"
+[[ -f $ppd ]] || harness_skip "$ppd is missing (package cups-filters)"
 
-source "$(dirname "${BASH_SOURCE[0]}")/stop-pid.sh"
-
-dir=$(mktemp -d /tmp/quillrun-cups.XXXXXX) || exit 1
-cupsd_pid=
-
-stop() {
-    local status=$?
-    stop_pid "$cupsd_pid"
-    rm -rf "$dir"
-    exit "$status"
-}
-trap stop EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+harness_begin cups
 
 # The filters run as user lp and must reach the PPD copy, the spool and the output folder.
-chmod 0755 "$dir"
-mkdir -p "$dir"/{spool/tmp,cache,state,log,ssl,ppd,out,home,client}
-chmod 0755 "$dir"/{ppd,out,home,client}
+chmod 0755 "$harness_dir"
+mkdir -p "$harness_dir"/{spool/tmp,cache,state,log,ssl,ppd,out,home,client}
+chmod 0755 "$harness_dir"/{ppd,out,home,client}
 
 tcp_listen=
 if [[ ${QUILLRUN_CUPS_TCP:-} == 1 ]]; then
-    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])') ||
-        exit 1
+    free_port='import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+    port=$(python3 -c "$free_port") || exit 1
     tcp_listen="Listen 127.0.0.1:$port"
     export QUILLRUN_PRINT_TCP=127.0.0.1:$port
 fi
 
-cat >"$dir/cupsd.conf" <<CONF
-Listen $dir/cups.sock
+cat >"$harness_dir/cupsd.conf" <<CONF
+Listen $harness_dir/cups.sock
 $tcp_listen
 Browsing No
 BrowseLocalProtocols none
@@ -93,30 +74,31 @@ DefaultPaperSize A4
 </Policy>
 CONF
 
-cat >"$dir/cups-files.conf" <<CONF
-ServerRoot $dir
-StateDir $dir/state
-CacheDir $dir/cache
-RequestRoot $dir/spool
-TempDir $dir/spool/tmp
-ServerKeychain $dir/ssl
-AccessLog $dir/log/access_log
-ErrorLog $dir/log/error_log
-PageLog $dir/log/page_log
-Printcap $dir/printcap
+cat >"$harness_dir/cups-files.conf" <<CONF
+ServerRoot $harness_dir
+StateDir $harness_dir/state
+CacheDir $harness_dir/cache
+RequestRoot $harness_dir/spool
+TempDir $harness_dir/spool/tmp
+ServerKeychain $harness_dir/ssl
+AccessLog $harness_dir/log/access_log
+ErrorLog $harness_dir/log/error_log
+PageLog $harness_dir/log/page_log
+Printcap $harness_dir/printcap
 FileDevice Yes
 User lp
 Group lp
 SystemGroup root
 CONF
 
-/usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null &
+/usr/sbin/cupsd -f -c "$harness_dir/cupsd.conf" -s "$harness_dir/cups-files.conf" </dev/null &
 cupsd_pid=$!
+harness_pids+=("$cupsd_pid")
 export QUILLRUN_CUPSD_PID=$cupsd_pid
 
-export CUPS_SERVER=$dir/cups.sock
-export HOME=$dir/home
-export CUPS_SERVERROOT=$dir/client
+export CUPS_SERVER=$harness_dir/cups.sock
+export HOME=$harness_dir/home
+export CUPS_SERVERROOT=$harness_dir/client
 unset LPDEST PRINTER
 
 ready=
@@ -129,21 +111,21 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [[ -z $ready ]]; then
-    echo "with-cups.sh: the private cupsd did not start; its log:" >&2
-    cat "$dir/log/error_log" >&2 2>/dev/null
+    echo "$harness_name: the private cupsd did not start; its log:" >&2
+    cat "$harness_dir/log/error_log" >&2 2>/dev/null
     exit 1
 fi
 
 queue=quillrun-test
 export QUILLRUN_PRINT_QUEUE=$queue
-export QUILLRUN_PRINT_OUT=$dir/out/job.pdf
-export QUILLRUN_PRINT_SPOOL=$dir/spool
+export QUILLRUN_PRINT_OUT=$harness_dir/out/job.pdf
+export QUILLRUN_PRINT_SPOOL=$harness_dir/spool
 # lpadmin warns that PPD drivers are deprecated; only a failure is worth showing.
 if ! out=$(lpadmin -p "$queue" -v "file://$QUILLRUN_PRINT_OUT" -E -P "$ppd" -o PageSize=A4 2>&1) ||
     ! out=$(lpadmin -d "$queue" 2>&1); then
-    echo "with-cups.sh: could not set up the queue: $out" >&2
-    cat "$dir/log/error_log" >&2 2>/dev/null
+    echo "$harness_name: could not set up the queue: $out" >&2
+    cat "$harness_dir/log/error_log" >&2 2>/dev/null
     exit 1
 fi
 
-"$@"
+harness_run "$@"

@@ -7,40 +7,29 @@
 # is COMMAND's; the fake server is stopped by its PID whatever happens.
 set -uo pipefail
 
-if (($# < 2)); then
-    echo "usage: with-fake-print-server.sh MODE COMMAND [ARGS...]" >&2
-    exit 2
-fi
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/harness.sh"
+harness_usage 2 "MODE COMMAND [ARGS...]" "$@"
 mode=$1
 shift
 : "${CUPS_SERVER:?with-fake-print-server.sh runs inside with-cups.sh}"
-here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/stop-pid.sh"
 
-dir=$(mktemp -d /tmp/quillrun-fake.XXXXXX) || exit 1
-fake_pid=
-stop() {
-    local status=$?
-    stop_pid "$fake_pid"
-    rm -rf "$dir"
-    exit "$status"
-}
-trap stop EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+harness_begin fake
 
-python3 "$here/../printing/fakes/fakeprintserver.py" "$mode" --port-file "$dir/port" \
+python3 "$here/../printing/fakes/fakeprintserver.py" "$mode" --port-file "$harness_dir/port" \
     --upstream "$CUPS_SERVER" --lifetime 600 &
 fake_pid=$!
+harness_pids+=("$fake_pid")
 for _ in $(seq 100); do
-    [[ -s $dir/port ]] && break
+    [[ -s $harness_dir/port ]] && break
     kill -0 "$fake_pid" 2>/dev/null || break
     sleep 0.05
 done
-if [[ ! -s $dir/port ]]; then
-    echo "with-fake-print-server.sh: the $mode server did not start" >&2
+if [[ ! -s $harness_dir/port ]]; then
+    echo "$harness_name: the $mode server did not start" >&2
     exit 1
 fi
-export QUILLRUN_FAKE_PRINT_SERVER=127.0.0.1:$(<"$dir/port")
+port=$(<"$harness_dir/port")
+export QUILLRUN_FAKE_PRINT_SERVER=127.0.0.1:$port
 
-"$@"
+harness_run "$@"

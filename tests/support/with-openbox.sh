@@ -7,43 +7,20 @@
 # stopped by its PID whatever happens. Exits 77 when openbox is missing.
 set -uo pipefail
 
-skip() {
-    echo "with-openbox.sh: skipped: $*" >&2
-    exit 77
-}
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+harness_usage 1 "COMMAND [ARGS...]" "$@"
+[[ -n ${DISPLAY:-} ]] || harness_skip "no DISPLAY: run inside with-xvfb.sh"
+command -v openbox >/dev/null || harness_skip "openbox is missing (package openbox)"
+command -v xprop >/dev/null || harness_skip "xprop is missing (package x11-utils)"
 
-if (($# == 0)); then
-    echo "usage: with-openbox.sh COMMAND [ARGS...]" >&2
-    exit 2
-fi
-[[ -n ${DISPLAY:-} ]] || skip "no DISPLAY: run inside with-xvfb.sh"
-command -v openbox >/dev/null || skip "openbox is missing (package openbox)"
-command -v xprop >/dev/null || skip "xprop is missing (package x11-utils)"
+harness_begin openbox
 
-source "$(dirname "${BASH_SOURCE[0]}")/stop-pid.sh"
-
-dir=$(mktemp -d /tmp/quillrun-openbox.XXXXXX) || exit 1
-openbox_pid=
-command_pid=
-
-stop() {
-    local status=$?
-    if [[ -n $command_pid ]] && kill -0 "$command_pid" 2>/dev/null; then
-        kill -TERM "$command_pid" 2>/dev/null
-        wait "$command_pid" 2>/dev/null
-    fi
-    stop_pid "$openbox_pid"
-    rm -rf "$dir"
-    exit "$status"
-}
-trap stop EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-mkdir -p "$dir/home"
-HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config XDG_CACHE_HOME=$dir/home/.cache \
-    openbox --sm-disable </dev/null >"$dir/log" 2>&1 &
+home=$harness_dir/home
+mkdir -p "$home"
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
+    openbox --sm-disable </dev/null >"$harness_dir/log" 2>&1 &
 openbox_pid=$!
+harness_pids+=("$openbox_pid")
 
 # A window manager that has taken over names itself on the root window.
 managing=
@@ -56,14 +33,9 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [[ -z $managing ]]; then
-    echo "with-openbox.sh: openbox did not take over the display; its log:" >&2
-    cat "$dir/log" >&2
+    echo "$harness_name: openbox did not take over the display; its log:" >&2
+    cat "$harness_dir/log" >&2
     exit 1
 fi
 
-"$@" &
-command_pid=$!
-wait "$command_pid"
-status=$?
-command_pid=
-exit "$status"
+harness_run "$@"

@@ -8,39 +8,29 @@
 # root, or no right to mount here).
 set -uo pipefail
 
-if (($# == 0)); then
-    echo "usage: with-small-disks.sh COMMAND [ARGS...]" >&2
-    exit 2
-fi
-((EUID == 0)) || {
-    echo "with-small-disks.sh: skipped: mounting needs root" >&2
-    exit 77
-}
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+harness_usage 1 "COMMAND [ARGS...]" "$@"
+((EUID == 0)) || harness_skip "mounting needs root"
 
-dir=$(mktemp -d /tmp/quillrun-disks.XXXXXX) || exit 1
 mounted=()
-stop() {
-    local status=$?
+# shellcheck disable=SC2317 # run by the harness when it stops
+harness_cleanup() {
     local point
     for point in "${mounted[@]}"; do
         umount "$point" 2>/dev/null
     done
-    rm -rf "$dir"
-    exit "$status"
 }
-trap stop EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+harness_begin disks
 
-mkdir -p "$dir/readonly" "$dir/full"
-if ! mount -t tmpfs -o ro,size=64k,mode=0755 quillrun-readonly "$dir/readonly" 2>/dev/null; then
-    echo "with-small-disks.sh: skipped: may not mount a tmpfs here" >&2
-    exit 77
+mkdir -p "$harness_dir/readonly" "$harness_dir/full"
+if ! mount -t tmpfs -o ro,size=64k,mode=0755 quillrun-readonly "$harness_dir/readonly" \
+    2>/dev/null; then
+    harness_skip "may not mount a tmpfs here"
 fi
-mounted+=("$dir/readonly")
-mount -t tmpfs -o size=64k,mode=0755 quillrun-full "$dir/full" || exit 1
-mounted+=("$dir/full")
+mounted+=("$harness_dir/readonly")
+mount -t tmpfs -o size=64k,mode=0755 quillrun-full "$harness_dir/full" || exit 1
+mounted+=("$harness_dir/full")
 
-export QUILLRUN_READONLY_DIR=$dir/readonly
-export QUILLRUN_FULL_DIR=$dir/full
-"$@"
+export QUILLRUN_READONLY_DIR=$harness_dir/readonly
+export QUILLRUN_FULL_DIR=$harness_dir/full
+harness_run "$@"

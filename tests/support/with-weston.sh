@@ -11,83 +11,44 @@
 # backend or Xwayland is missing, or when weston cannot run on this machine.
 set -uo pipefail
 
-skip() {
-    echo "with-weston.sh: skipped: $*" >&2
-    exit 77
-}
-
-if (($# == 0)); then
-    echo "usage: with-weston.sh COMMAND [ARGS...]" >&2
-    exit 2
-fi
-command -v weston >/dev/null || skip "weston is missing (package weston)"
-[[ -x /usr/bin/Xwayland ]] || skip "/usr/bin/Xwayland is missing (package xwayland)"
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+harness_usage 1 "COMMAND [ARGS...]" "$@"
+command -v weston >/dev/null || harness_skip "weston is missing (package weston)"
+[[ -x /usr/bin/Xwayland ]] || harness_skip "/usr/bin/Xwayland is missing (package xwayland)"
 compgen -G "/usr/lib/*/libweston-*/headless-backend.so" >/dev/null ||
-    skip "weston's headless backend is missing (package libweston-10-0)"
+    harness_skip "weston's headless backend is missing (package libweston-10-0)"
 
-source "$(dirname "${BASH_SOURCE[0]}")/stop-pid.sh"
+harness_begin weston
+chmod 0700 "$harness_dir"
 
-dir=$(mktemp -d /tmp/quillrun-weston.XXXXXX) || exit 1
-chmod 0700 "$dir"
-weston_pid=
-xwayland_pid=
-command_pid=
-
-stop() {
-    local status=$?
-    if [[ -n $command_pid ]] && kill -0 "$command_pid" 2>/dev/null; then
-        kill -TERM "$command_pid" 2>/dev/null
-        wait "$command_pid" 2>/dev/null
-    fi
-    stop_pid "$xwayland_pid"
-    stop_pid "$weston_pid"
-    rm -rf "$dir"
-    exit "$status"
-}
-trap stop EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-export XDG_RUNTIME_DIR=$dir
+export XDG_RUNTIME_DIR=$harness_dir
 socket=quillrun-$$
 weston --backend=headless-backend.so --socket="$socket" --width=1280 --height=1024 \
-    --idle-time=0 --no-config </dev/null >"$dir/weston.log" 2>&1 &
+    --idle-time=0 --no-config </dev/null >"$harness_dir/weston.log" 2>&1 &
 weston_pid=$!
+harness_pids+=("$weston_pid")
 for _ in $(seq 100); do
-    [[ -S $dir/$socket ]] && break
+    [[ -S $harness_dir/$socket ]] && break
     kill -0 "$weston_pid" 2>/dev/null || break
     sleep 0.1
 done
-if [[ ! -S $dir/$socket ]]; then
-    echo "with-weston.sh: weston's log:" >&2
-    tail -n 20 "$dir/weston.log" >&2
-    skip "weston's headless backend does not start here"
+if [[ ! -S $harness_dir/$socket ]]; then
+    echo "$harness_name: weston's log:" >&2
+    tail -n 20 "$harness_dir/weston.log" >&2
+    harness_skip "weston's headless backend does not start here"
 fi
 export WAYLAND_DISPLAY=$socket
 
 # Not rootless: one screen the size of weston's output, with no window manager on it.
-/usr/bin/Xwayland -displayfd 9 -nolisten tcp -noreset 9>"$dir/display" </dev/null \
-    >"$dir/xwayland.log" 2>&1 &
+/usr/bin/Xwayland -displayfd 9 -nolisten tcp -noreset 9>"$harness_dir/display" </dev/null \
+    >"$harness_dir/xwayland.log" 2>&1 &
 xwayland_pid=$!
-display=
-for _ in $(seq 100); do
-    if read -r display 2>/dev/null <"$dir/display" && [[ $display =~ ^[0-9]+$ ]]; then
-        break
-    fi
-    display=
-    kill -0 "$xwayland_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [[ -z $display ]]; then
-    echo "with-weston.sh: Xwayland did not start; its log:" >&2
-    cat "$dir/xwayland.log" >&2
+harness_pids+=("$xwayland_pid")
+if ! display=$(harness_display_from "$harness_dir/display" "$xwayland_pid"); then
+    echo "$harness_name: Xwayland did not start; its log:" >&2
+    cat "$harness_dir/xwayland.log" >&2
     exit 1
 fi
 export DISPLAY=:$display
 
-"$@" &
-command_pid=$!
-wait "$command_pid"
-status=$?
-command_pid=
-exit "$status"
+harness_run "$@"
