@@ -34,6 +34,7 @@ bool namesPlatform(std::span<const char* const> arguments) {
 
 char platformOption[] = "-platform";
 char xcbName[] = "xcb";
+char xcbThenWaylandNames[] = "xcb;wayland";
 
 } // namespace
 
@@ -43,7 +44,7 @@ PlatformChoice choosePlatform(const DisplayEnvironment& environment,
         return PlatformChoice::AsChosen;
     }
     if (isSet(environment.display)) {
-        return PlatformChoice::Xcb;
+        return isSet(environment.wayland) ? PlatformChoice::XcbThenWayland : PlatformChoice::Xcb;
     }
     if (isSet(environment.wayland)) {
         return PlatformChoice::QtDefault;
@@ -56,9 +57,9 @@ PlatformArguments::PlatformArguments(int argc, char** argv)
     const DisplayEnvironment environment{variable("QT_QPA_PLATFORM"), variable("DISPLAY"),
                                          variable("WAYLAND_DISPLAY")};
     choice_ = choosePlatform(environment, std::span<const char* const>(argv, argv + argc));
-    if (choice_ == PlatformChoice::Xcb) {
+    if (choice_ == PlatformChoice::Xcb || choice_ == PlatformChoice::XcbThenWayland) {
         arguments_.push_back(platformOption);
-        arguments_.push_back(xcbName);
+        arguments_.push_back(choice_ == PlatformChoice::Xcb ? xcbName : xcbThenWaylandNames);
         argc_ += 2;
     } else if (choice_ == PlatformChoice::NoDisplay) {
         std::fputs("quillrun: no graphical display was found (neither DISPLAY nor "

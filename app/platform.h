@@ -11,9 +11,12 @@ namespace quillrun {
 enum class PlatformChoice {
     // The user named a platform (QT_QPA_PLATFORM or -platform): that one, untouched.
     AsChosen,
-    // An X display is there: X, even in a Wayland session, since only X lets a window place
-    // itself and both windows have fixed places on the screen.
+    // An X display is there: X, since only X lets a window place itself and both windows have
+    // fixed places on the screen.
     Xcb,
+    // An X display in a Wayland session (XWayland): X as well, and Wayland, which Qt would have
+    // run on, should the X display not answer (a DISPLAY left over from an earlier session).
+    XcbThenWayland,
     // No X display but a Wayland one: Qt's own choice.
     QtDefault,
     // Nothing to show a window on.
@@ -32,9 +35,10 @@ struct DisplayEnvironment {
 PlatformChoice choosePlatform(const DisplayEnvironment& environment,
                               std::span<const char* const> arguments);
 
-// The command line handed to QApplication: the program's own, plus "-platform xcb" when that is
-// the choice. An argument rather than QT_QPA_PLATFORM, so that what the program starts (the
-// browser, through the opener) still picks its own platform.
+// The command line handed to QApplication: the program's own, plus "-platform xcb" or
+// "-platform xcb;wayland" (Qt tries the names in turn) when that is the choice. An argument
+// rather than QT_QPA_PLATFORM, so that what the program starts (the browser, through the opener)
+// still picks its own platform.
 class PlatformArguments {
 public:
     PlatformArguments(int argc, char** argv);

@@ -27,7 +27,7 @@ build_and_test() {
 
 # "build/release name reason" for every test CTest reports skipped: the name from CTest's list of
 # tests that did not run, the reason from the first line of the test's own output that says
-# "skipped".
+# "skipped" (for a GoogleTest skip, "FILE:LINE: Skipped", the line after it, its message).
 skipped_tests() {
     local dir log
     for dir in "$@"; do
@@ -44,6 +44,11 @@ skip_reason() {
     local reason
     reason=$(awk -v name="$2" '
         /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); current = $0; next }
+        current == name && message {
+            if ($0 !~ /^\[  SKIPPED \]/ && $0 != "") print
+            exit
+        }
+        current == name && /: Skipped$/ { message = 1; next }
         current == name && tolower($0) ~ /skipped/ {
             line = $0
             sub(/^.*[Ss]kipped(: |[;:,.]? *)/, "", line)

@@ -20,7 +20,7 @@ TEST(ChoosePlatform, XWhereverThereIsAnXDisplayUnlessTheUserChose) {
         Choice choice;
     } rows[] = {
         {"X session", {unset, ":0", unset}, {}, Choice::Xcb},
-        {"Wayland session with XWayland", {unset, ":0", "wayland-0"}, {}, Choice::Xcb},
+        {"Wayland session with XWayland", {unset, ":0", "wayland-0"}, {}, Choice::XcbThenWayland},
         {"Wayland session without XWayland", {unset, unset, "wayland-0"}, {}, Choice::QtDefault},
         {"Wayland, DISPLAY empty", {unset, "", "wayland-0"}, {}, Choice::QtDefault},
         {"no display at all", {unset, unset, unset}, {}, Choice::NoDisplay},
@@ -31,7 +31,8 @@ TEST(ChoosePlatform, XWhereverThereIsAnXDisplayUnlessTheUserChose) {
          {"offscreen", unset, unset},
          {},
          Choice::AsChosen},
-        {"QT_QPA_PLATFORM empty", {"", ":0", "wayland-0"}, {}, Choice::Xcb},
+        {"QT_QPA_PLATFORM empty", {"", ":0", "wayland-0"}, {}, Choice::XcbThenWayland},
+        {"X session, WAYLAND_DISPLAY empty", {unset, ":0", ""}, {}, Choice::Xcb},
         {"QT_QPA_PLATFORM empty, no display", {"", unset, unset}, {}, Choice::NoDisplay},
         {"-platform wayland",
          {unset, ":0", "wayland-0"},
@@ -45,12 +46,12 @@ TEST(ChoosePlatform, XWhereverThereIsAnXDisplayUnlessTheUserChose) {
          {unset, unset, unset},
          {"-platform", "offscreen"},
          Choice::AsChosen},
-        {"-platform with no name", {unset, ":0", "wayland-0"}, {"-platform"}, Choice::Xcb},
+        {"-platform with no name", {unset, ":0", unset}, {"-platform"}, Choice::Xcb},
         {"a name that is not after -platform", {unset, ":0", unset}, {"wayland"}, Choice::Xcb},
         {"-platformtheme is another option",
          {unset, ":0", "wayland-0"},
          {"-platformtheme", "gtk3"},
-         Choice::Xcb},
+         Choice::XcbThenWayland},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -101,16 +102,27 @@ TEST(PlatformArguments, AsksQtForXOnTheCommandLineAndLeavesTheEnvironmentAlone) 
     char name[] = "quillrun";
     char other[] = "-style=fusion";
     char* argv[] = {name, other, nullptr};
-    Variable platform("QT_QPA_PLATFORM", nullptr);
-    Variable display("DISPLAY", ":7");
-    Variable wayland("WAYLAND_DISPLAY", "wayland-7");
+    const struct {
+        const char* wayland;
+        const char* platforms;
+    } rows[] = {
+        {nullptr, "xcb"},
+        // Qt goes on to Wayland if the X display does not answer.
+        {"wayland-7", "xcb;wayland"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.platforms);
+        Variable platform("QT_QPA_PLATFORM", nullptr);
+        Variable display("DISPLAY", ":7");
+        Variable wayland("WAYLAND_DISPLAY", row.wayland);
 
-    PlatformArguments arguments(2, argv);
-    EXPECT_TRUE(arguments.canStart());
-    EXPECT_EQ(argumentsOf(arguments),
-              (std::vector<std::string>{"quillrun", "-style=fusion", "-platform", "xcb"}));
-    EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr)
-        << "what the program starts must pick its own platform";
+        PlatformArguments arguments(2, argv);
+        EXPECT_TRUE(arguments.canStart());
+        EXPECT_EQ(argumentsOf(arguments), (std::vector<std::string>{"quillrun", "-style=fusion",
+                                                                    "-platform", row.platforms}));
+        EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr)
+            << "what the program starts must pick its own platform";
+    }
 }
 
 TEST(PlatformArguments, PassesEveryOtherChoiceOnUnchanged) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # In a Wayland session with XWayland (run under with-weston.sh): with no platform chosen the
 # program runs on X, so both windows keep their places; a platform the user chose is honoured;
-# with no X display at all it still starts, on Wayland.
+# with no X display at all, or a DISPLAY no X server answers on, it still starts, on Wayland.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
@@ -58,10 +58,11 @@ wait_platform() {
     return 1
 }
 
-# runs_on_wayland WHAT: the program has loaded the Wayland plugin and not the X one, and is still
-# running after two seconds without a single X window.
+# runs_on_wayland WHAT [X-TRIED]: the program has loaded the Wayland plugin and not the X one (or,
+# with X-TRIED, the X one too, which Qt tried first and gave up on), and is still running after
+# two seconds without a single X window.
 runs_on_wayland() {
-    local what=$1 pid=$E2E_PID
+    local what=$1 x_tried=${2:-} pid=$E2E_PID
     e2e_check "$what: it runs on Wayland" wait_platform "$pid" 'wayland'
     sleep 2
     if e2e_running "$pid"; then
@@ -70,7 +71,9 @@ runs_on_wayland() {
         e2e_fail "$what: it keeps running" "$(tail -n 5 "$E2E_WORK/app-$e2e_launches.log")"
     fi
     e2e_equal "$what: it has no X window at all" "" "$(xdotool search --all --pid "$pid" 2>/dev/null)"
-    e2e_equal "$what: no X platform loaded" "" "$(platforms_of "$pid" | grep -o xcb)"
+    if [[ -z $x_tried ]]; then
+        e2e_equal "$what: no X platform loaded" "" "$(platforms_of "$pid" | grep -o xcb)"
+    fi
     e2e_stop_pid "$pid"
 }
 
@@ -101,6 +104,16 @@ e2e_section "no X display, no platform chosen"
 start_in_session -u DISPLAY
 runs_on_wayland "without DISPLAY"
 e2e_equal "without DISPLAY: no complaint about a missing display" "" \
+    "$(grep -i 'no graphical display' "$E2E_WORK/app-$e2e_launches.log")"
+
+e2e_section "a DISPLAY that no X server answers on"
+n=90
+while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do
+    n=$((n + 1))
+done
+start_in_session DISPLAY=:$n
+runs_on_wayland "DISPLAY=:$n with no X server" x-tried
+e2e_equal "DISPLAY=:$n with no X server: no complaint about a missing display" "" \
     "$(grep -i 'no graphical display' "$E2E_WORK/app-$e2e_launches.log")"
 
 e2e_finish

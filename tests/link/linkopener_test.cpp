@@ -180,6 +180,65 @@ TEST(LinkOpener, LooksTheOpenerUpInAbsolutePathEntriesOnly) {
     }
 }
 
+// xdg-open looks up what it hands the link to (gio, kde-open, x-www-browser...) in the PATH it is
+// given: with the program's own PATH it would run a file of that name from the current folder.
+TEST(LinkOpener, WhatTheOpenerLooksUpComesFromAbsolutePathEntriesOnly) {
+    QTemporaryDir start;
+    QTemporaryDir openerDir;
+    QTemporaryDir browserDir;
+    ASSERT_TRUE(start.isValid() && openerDir.isValid() && browserDir.isValid());
+    ASSERT_TRUE(QDir(start.path()).mkpath(QStringLiteral("bin")));
+    const auto writeScript = [](const QString& file, const QString& body) {
+        QFile script(file);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\n" + body).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const QString trapMark = start.filePath(QStringLiteral("trap-ran"));
+    const QString trap = QStringLiteral("echo \"$0\" >> '%1'\n").arg(trapMark);
+    writeScript(start.filePath(QStringLiteral("x-www-browser")), trap);
+    writeScript(start.filePath(QStringLiteral("bin/x-www-browser")), trap);
+    // The opener hands the link on by name, as xdg-open does; the browser records what it got.
+    writeScript(openerDir.filePath(QStringLiteral("xdg-open")),
+                QStringLiteral("x-www-browser \"$1\"\n"));
+    const QString got = browserDir.filePath(QStringLiteral("got"));
+    writeScript(browserDir.filePath(QStringLiteral("x-www-browser")),
+                QStringLiteral("printf '%s\\n%s\\n' \"$1\" \"$PATH\" > '%1'\n").arg(got));
+
+    const QString link = QStringLiteral("http://example.org/ee/");
+    const struct {
+        const char* path; // {opener} and {browser}: the two absolute folders
+        const char* handedOn;
+    } rows[] = {
+        {".:{opener}:{browser}", "{opener}:{browser}"},
+        {":{opener}:{browser}", "{opener}:{browser}"},
+        {"{opener}::{browser}", "{opener}:{browser}"},
+        {"{opener}:bin:{browser}", "{opener}:{browser}"},
+        {"./bin:{opener}:.:{browser}:", "{opener}:{browser}"},
+        {"{opener}:{browser}", "{opener}:{browser}"},
+    };
+    const auto expand = [&](const char* form) {
+        return QString::fromLatin1(form)
+            .replace(QStringLiteral("{opener}"), openerDir.path())
+            .replace(QStringLiteral("{browser}"), browserDir.path());
+    };
+    CurrentFolder here(start.path());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        QFile::remove(got);
+        EnvironmentOverride override("PATH", QFile::encodeName(expand(row.path)));
+        LinkOpener opener;
+        EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
+        QFile file(got);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly))
+            << "the browser on the absolute entry did not run";
+        EXPECT_EQ(QString::fromUtf8(file.readAll()), link + u'\n' + expand(row.handedOn) + u'\n');
+        EXPECT_FALSE(QFile::exists(trapMark)) << "ran from the current folder";
+        QFile::remove(trapMark);
+    }
+}
+
 TEST(LinkOpener, HandsTheLinkOverVerbatimWithoutAShell) {
     QTemporaryDir traps;
     ASSERT_TRUE(traps.isValid());

@@ -5,13 +5,16 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <future>
 #include <spawn.h>
+#include <string>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -68,15 +71,18 @@ int exitCodeOf(int status) {
     return 1;
 }
 
-// Only absolute PATH entries are searched. An empty entry, "." or a relative one names the
-// folder the program happened to be started from, and a file called xdg-open there must not be
-// run by a click on the web page command.
+// PATH's absolute entries, in their order. An empty entry, "." or a relative one names the
+// folder the program happened to be started from, and a file there must not be run by a click on
+// the web page command: neither one called xdg-open, nor one called gio or x-www-browser that the
+// opener itself looks up.
+QStringList absolutePathEntries() {
+    QStringList folders = QFile::decodeName(qgetenv("PATH")).split(u':', Qt::SkipEmptyParts);
+    folders.removeIf([](const QString& folder) { return !folder.startsWith(u'/'); });
+    return folders;
+}
+
 QString findOnAbsolutePath(const QString& name) {
-    const QString path = QFile::decodeName(qgetenv("PATH"));
-    for (const QString& folder : path.split(u':', Qt::SkipEmptyParts)) {
-        if (!folder.startsWith(u'/')) {
-            continue;
-        }
+    for (const QString& folder : absolutePathEntries()) {
         const QFileInfo candidate(folder + u'/' + name);
         if (candidate.isFile() && candidate.isExecutable()) {
             return candidate.filePath();
@@ -84,6 +90,36 @@ QString findOnAbsolutePath(const QString& name) {
     }
     return {};
 }
+
+// The program's environment with PATH cut down to its absolute entries, for the opener and
+// whatever it starts.
+class OpenerEnvironment {
+public:
+    OpenerEnvironment() {
+        const QByteArray path = "PATH=" + QFile::encodeName(absolutePathEntries().join(u':'));
+        bool hadPath = false;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            if (std::strncmp(*entry, "PATH=", 5) == 0) {
+                if (!hadPath) {
+                    entries_.emplace_back(path.constData(), static_cast<std::size_t>(path.size()));
+                    hadPath = true;
+                }
+            } else {
+                entries_.emplace_back(*entry);
+            }
+        }
+        for (std::string& entry : entries_) {
+            pointers_.push_back(entry.data());
+        }
+        pointers_.push_back(nullptr);
+    }
+
+    char** get() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> entries_;
+    std::vector<char*> pointers_;
+};
 
 // Some other part of the process may have reaped the child (SIGCHLD ignored); it did start, and
 // its status is gone, so it counts as exited normally.
@@ -128,6 +164,7 @@ LinkOpener::Outcome LinkOpener::open(const QString& link) {
     if (!setup.ok()) {
         return notFound;
     }
+    OpenerEnvironment environment;
 
     // The reaper waits for the opener however long it runs, so an opener that outlives the
     // bound is never killed and never left a zombie. It is detached: the program's end does not
@@ -151,7 +188,8 @@ LinkOpener::Outcome LinkOpener::open(const QString& link) {
     }
 
     pid_t pid = 0;
-    if (posix_spawn(&pid, file.constData(), setup.actions(), setup.attr(), argv, environ) != 0) {
+    if (posix_spawn(&pid, file.constData(), setup.actions(), setup.attr(), argv,
+                    environment.get()) != 0) {
         started.set_value(-1);
         return notFound;
     }

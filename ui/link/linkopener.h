@@ -29,7 +29,8 @@ public:
     LinkOpener& operator=(const LinkOpener&) = delete;
 
     // Blocks until the opener exits or the bound has passed. Does not throw for any outcome of
-    // the opener itself.
+    // the opener itself. The opener runs with PATH cut down to its absolute entries, so that
+    // what it looks up in turn does not come from the current folder either.
     virtual Outcome open(const QString& link);
 
     std::chrono::milliseconds bound() const { return bound_; }
