@@ -13,7 +13,7 @@ command -v dbus-send >/dev/null || e2e_skip "dbus-send is missing (package dbus)
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || e2e_skip "the accessibility bus is missing (package at-spi2-core)"
 
 reader() {
-    /usr/bin/python3 "$reader_py" "$@"
+    /usr/bin/python3 "$reader_py" --sheetdump "$E2E_SHEETDUMP" "$@"
 }
 
 # A session bus of its own, its folders in the work area. Whatever the bus starts (the
@@ -46,7 +46,7 @@ e2e_sheet 2 "$E2E_WORK/sheet2"
 e2e_section "the splash window"
 e2e_start
 pid=$E2E_PID
-splash=$(e2e_wait_window "$pid" "^${E2E_SPLASH_CAPTION}\$") || e2e_abort "the splash window appears"
+e2e_wait_window "$pid" "^${E2E_SPLASH_CAPTION}\$" >/dev/null || e2e_abort "the splash window appears"
 e2e_check "the reader finds the application" reader wait-app "$pid" 10
 e2e_equal "its one window is the splash" "frame	$E2E_SPLASH_CAPTION" "$(reader windows "$pid")"
 expected_splash="label	Ver 1.00 Betta		
@@ -95,12 +95,19 @@ e2e_check "which is the sheet on the screen" e2e_screen_sheet "$E2E_WORK/screen1
 
 read -r main_x main_y _ <<<"$(e2e_geometry "$main")"
 e2e_check "every element reports its place on the screen" reader extents "$pid" "$main_x" "$main_y"
-# Pointer review: what lies under a point, as the reader asks for it.
-cell_name=$(awk -F'\t' 'NR == 11 { print $6 }' "$E2E_WORK/sheet1") # level 38, game column 5
+# Pointer review: what lies under a point, as the reader asks for it. The points are the
+# centres of a game cell and of its row's level number, as sheetdump places them, and the
+# click point of "[ Printing ]".
+row=10 column=5
+read -r cell_x cell_y <<<"$(e2e_cell_centre "$row" "$column")"
+read -r level_x level_y <<<"$(e2e_level_centre "$row")"
+cell_name=$(awk -F'\t' -v row="$row" -v column="$column" \
+    'NR == row + 1 { print $(column + 1) }' "$E2E_WORK/sheet1")
+level_name=$(($(wc -l <"$E2E_WORK/sheet1") - 1 - row))
 e2e_equal "under the pointer: a game cell, by its symbol" "table cell	$cell_name" \
-    "$(reader at-point "$pid" $((main_x + 120 + 24 * 5 + 12)) $((main_y + 80 + 16 * 10 + 8)))"
-e2e_equal "under the pointer: a level number" "table row header	38" \
-    "$(reader at-point "$pid" $((main_x + 28)) $((main_y + 80 + 16 * 10 + 8)))"
+    "$(reader at-point "$pid" $((main_x + cell_x)) $((main_y + cell_y)))"
+e2e_equal "under the pointer: a level number" "table row header	$level_name" \
+    "$(reader at-point "$pid" $((main_x + level_x)) $((main_y + level_y)))"
 e2e_equal "under the pointer: a command" "push button	Printing" \
     "$(reader at-point "$pid" $((main_x + E2E_PRINTING_AT[0])) $((main_y + E2E_PRINTING_AT[1])))"
 
