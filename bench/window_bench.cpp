@@ -31,10 +31,11 @@ void GenerateAndRepaint(benchmark::State& state) {
 }
 BENCHMARK(GenerateAndRepaint)->Unit(benchmark::kMillisecond);
 
-// The same while a screen reader has read the whole sheet, so that every cell has its
-// accessible interface and each new sheet is announced. Qt's accessibility is on only with a
-// reader or QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a desktop platform with an accessibility
-// bus (bench/measure-accessibility.sh); the counter says whether it was.
+// The same while a screen reader reads the whole sheet before each "[ Generate New ]", so that
+// every cell has its accessible interface, which the new sheet's announcement replaces. Qt's
+// accessibility is on only with a reader or QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a desktop
+// platform with an accessibility bus (bench/measure-accessibility.sh); the counter says whether
+// it was. The reading is not timed.
 void GenerateAndRepaintWithReader(benchmark::State& state) {
     ProgramRandomSource random;
     Form1 window(random);
@@ -50,13 +51,18 @@ void GenerateAndRepaintWithReader(benchmark::State& state) {
         state.SkipWithError("the main window has no accessible sheet");
         return;
     }
-    qsizetype read = 0;
-    for (int i = 0; i < sheet->childCount(); ++i) {
-        read += sheet->child(i)->text(QAccessible::Name).size();
-    }
-    benchmark::DoNotOptimize(read);
+    const auto readSheet = [sheet] {
+        qsizetype read = 0;
+        for (int i = 0; i < sheet->childCount(); ++i) {
+            read += sheet->child(i)->text(QAccessible::Name).size();
+        }
+        benchmark::DoNotOptimize(read);
+    };
     QImage backingStore(window.clientSize(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        state.PauseTiming();
+        readSheet();
+        state.ResumeTiming();
         window.GenerateSheet();
         QPainter painter(&backingStore);
         window.paintSurface(painter, QRect(QPoint(), window.clientSize()));

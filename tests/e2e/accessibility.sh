@@ -40,8 +40,9 @@ bus_call org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
     string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
     e2e_abort "a screen reader is announced on the bus"
 
-e2e_sheet 1 "$E2E_WORK/sheet1"
-e2e_sheet 2 "$E2E_WORK/sheet2"
+for n in 1 2 3; do
+    e2e_sheet "$n" "$E2E_WORK/sheet$n"
+done
 
 e2e_section "the splash window"
 e2e_start
@@ -145,6 +146,14 @@ e2e_check "every cell name follows the second sheet" wait_read_sheet "$E2E_WORK/
 e2e_shot "$pid" "$main" "$E2E_WORK/screen2.ppm"
 e2e_check "which the screen shows" e2e_screen_sheet "$E2E_WORK/screen2.ppm" "$E2E_WORK/sheet2"
 e2e_equal "the caption stays" "$E2E_CREDITS_CAPTION" "$(e2e_caption "$main")"
+
+# A reader keeps the names it has read while its event loop runs, and the table's reset does
+# not reach it through the bus: the new sheet must reach it all the same.
+e2e_section "[ Generate New ] for a reader that keeps what it read"
+e2e_check "reading the sheet, pressing \"Generate New\" and reading again" \
+    reader follow "$pid" "$E2E_WORK/kept2" "$E2E_WORK/kept3" 10
+e2e_check "the first reading is the second sheet" diff -q "$E2E_WORK/sheet2" "$E2E_WORK/kept2"
+e2e_check "the second reading is the third sheet" diff -q "$E2E_WORK/sheet3" "$E2E_WORK/kept3"
 
 e2e_section "Exit through the reader"
 e2e_check "pressing \"Exit\"" reader press "$pid" main "Exit"

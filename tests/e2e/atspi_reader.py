@@ -18,7 +18,13 @@ reads or works it as a reader does:
   at-point PID X Y           "role<TAB>name" of what lies under the screen point X, Y
   wait-name PID NAME SECONDS until the bus reports a window of that name, by its name-change
                              event
-sheet and extents take the sheet's shape, the elements' boxes and the footer's captions
+  follow PID BEFORE AFTER SECONDS
+                             as a reader that keeps what it has read (Orca does, while its event
+                             loop runs): reads the sheet into file BEFORE, presses "Generate
+                             New", and reads the sheet again until it differs or SECONDS pass,
+                             into file AFTER
+
+sheet, extents and follow take the sheet's shape, the elements' boxes and the footer's captions
 from sheetdump (through e2e.py beside this file), which reads the program's own tables.
 Needs Debian's /usr/bin/python3 with python3-pyatspi and a session bus that runs the
 accessibility bus.
@@ -241,9 +247,55 @@ def cmd_wait_name(pid, name, seconds):
         fail(f"no name change to {name!r} within {seconds} s; seen {seen}")
 
 
+def cmd_follow(pid, before_file, after_file, seconds):
+    from gi.repository import GLib
+    result = {}
+
+    def write(path, names):
+        with open(path, "w") as f:
+            f.write(sheet_text(names))
+
+    def start():
+        # Inside the event loop, where the reader keeps the names it has read.
+        try:
+            before, problems = read_sheet(sheet_table(pid))
+            if problems:
+                result["failure"] = f"{len(problems)} problems: " + "; ".join(problems[:6])
+                pyatspi.Registry.stop()
+                return False
+            write(before_file, before)
+            cmd_press(pid, "main", "Generate New")
+        except SystemExit as failure:
+            result["failure"] = str(failure)
+            pyatspi.Registry.stop()
+            return False
+        deadline = time.monotonic() + float(seconds)
+
+        def again():
+            try:
+                after, _ = read_sheet(sheet_table(pid))
+            except SystemExit as failure:
+                result["failure"] = str(failure)
+                pyatspi.Registry.stop()
+                return False
+            if after != before or time.monotonic() > deadline:
+                write(after_file, after)
+                pyatspi.Registry.stop()
+                return False
+            return True
+
+        GLib.timeout_add(100, again)
+        return False
+
+    GLib.idle_add(start)
+    pyatspi.Registry.start()
+    if "failure" in result:
+        fail(result["failure"])
+
+
 COMMANDS = {"wait-app": cmd_wait_app, "windows": cmd_windows, "children": cmd_children,
             "press": cmd_press, "sheet": cmd_sheet, "extents": cmd_extents,
-            "at-point": cmd_at_point, "wait-name": cmd_wait_name}
+            "at-point": cmd_at_point, "wait-name": cmd_wait_name, "follow": cmd_follow}
 
 if __name__ == "__main__":
     args = sys.argv[1:]
