@@ -43,9 +43,21 @@ bus_call org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
 for n in 1 2 3; do
     e2e_sheet "$n" "$E2E_WORK/sheet$n"
 done
+[[ $E2E_WEBSITE =~ ^http://[^/]+/ee/$ ]] || e2e_abort "--website names the product page" "'$E2E_WEBSITE'"
+
+# The program gets no print system to talk to, so that "[ Printing ]" shows its failure box
+# and prints nothing, and a desktop opener that records its calls, so that "[ Website ]"
+# opens nothing.
+opener=$E2E_WORK/opener
+mkdir -p "$opener/bin" "$opener/calls"
+cat >"$opener/bin/xdg-open" <<SH
+#!/bin/sh
+printf '%s\n' "\$#" "\$@" >"\$(mktemp "$opener/calls/call.XXXXXX")"
+SH
+chmod +x "$opener/bin/xdg-open"
 
 e2e_section "the splash window"
-e2e_start
+e2e_start CUPS_SERVER=/nonexistent/cups.sock PATH="$opener/bin:$PATH"
 pid=$E2E_PID
 e2e_wait_window "$pid" "^${E2E_SPLASH_CAPTION}\$" >/dev/null || e2e_abort "the splash window appears"
 e2e_check "the reader finds the application" reader wait-app "$pid" 10
@@ -154,6 +166,41 @@ e2e_check "reading the sheet, pressing \"Generate New\" and reading again" \
     reader follow "$pid" "$E2E_WORK/kept2" "$E2E_WORK/kept3" 10
 e2e_check "the first reading is the second sheet" diff -q "$E2E_WORK/sheet2" "$E2E_WORK/kept2"
 e2e_check "the second reading is the third sheet" diff -q "$E2E_WORK/sheet3" "$E2E_WORK/kept3"
+
+e2e_section "[ Printing ] and [ Website ] through the reader"
+e2e_check "pressing \"Printing\"" reader press "$pid" main "Printing"
+box_regex="^KESTOVAR Quillrun\$" # the print failure box, as print.sh finds it
+if box=$(e2e_wait_window "$pid" "$box_regex" 20); then
+    e2e_pass "runs the print command: with no print system, its failure box appears"
+    xdotool windowfocus --sync "$box" key Return
+    e2e_check "Return closes the box" e2e_wait_no_window "$pid" "$box_regex" 5
+else
+    e2e_fail "runs the print command: with no print system, its failure box appears" \
+        "no window captioned 'KESTOVAR Quillrun' within 20 s"
+fi
+e2e_check "pressing \"Website\"" reader press "$pid" main "Website"
+# opener_called: the opener ran once, with the product page as its one argument.
+opener_called() {
+    local deadline calls
+    deadline=$(e2e_deadline 10)
+    while calls=("$opener/calls"/*) && [[ ! -f ${calls[0]} ]]; do
+        e2e_before "$deadline" || {
+            echo "the opener did not run within 10 s"
+            return 1
+        }
+        sleep 0.05
+    done
+    ((${#calls[@]} == 1)) || {
+        echo "the opener ran ${#calls[@]} times"
+        return 1
+    }
+    [[ $(cat "${calls[0]}") == "$(printf '%s\n' 1 "$E2E_WEBSITE")" ]] || {
+        echo "the opener got: $(tr '\n' '|' <"${calls[0]}")"
+        return 1
+    }
+}
+e2e_check "runs the website command: the opener gets the product page" opener_called
+e2e_equal "the caption stays" "$E2E_CREDITS_CAPTION" "$(e2e_caption "$main")"
 
 e2e_section "Exit through the reader"
 e2e_check "pressing \"Exit\"" reader press "$pid" main "Exit"
