@@ -8,9 +8,12 @@
 #include "ui/printing/pdfpage.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -111,11 +114,27 @@ void PrintThroughCups(benchmark::State& state) {
 }
 BENCHMARK(PrintThroughCups)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// With QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, Qt's AT-SPI bridge turns accessibility on only once
+// the accessibility bus has answered it, through the event loop, which the benchmarks never
+// run: the answer is waited for here, for up to 5 s.
+void awaitForcedAccessibility() {
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        return;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!QAccessible::isActive() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     return quillrun::test::runOffscreen(argc, argv, [&] {
         quillrun::installAccessibility();
+        awaitForcedAccessibility();
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
