@@ -15,6 +15,9 @@ work=$(mktemp -d)
 xvfb_pid=
 bus_pid=
 cleanup() {
+    # To the end whatever fails here: the bus forked away from this shell, so the wait for it
+    # fails, and under set -e that would leave Xvfb running, holding this script's output.
+    set +e
     stop_pid "$bus_pid"
     # What the bus started (the accessibility bus and its registry) carries its mark.
     local file pid

@@ -8,9 +8,12 @@
 #include "ui/printing/pdfpage.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,10 +34,11 @@ void GenerateAndRepaint(benchmark::State& state) {
 }
 BENCHMARK(GenerateAndRepaint)->Unit(benchmark::kMillisecond);
 
-// The same while a screen reader has read the whole sheet, so that every cell has its
-// accessible interface and each new sheet is announced. Qt's accessibility is on only with a
-// reader or QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a desktop platform with an accessibility
-// bus (bench/measure-accessibility.sh); the counter says whether it was.
+// The same while a screen reader reads the whole sheet before each "[ Generate New ]", so that
+// every cell has its accessible interface, which the new sheet's announcement replaces. Qt's
+// accessibility is on only with a reader or QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a desktop
+// platform with an accessibility bus (bench/measure-accessibility.sh); the counter says whether
+// it was. The reading is not timed.
 void GenerateAndRepaintWithReader(benchmark::State& state) {
     ProgramRandomSource random;
     Form1 window(random);
@@ -50,13 +54,18 @@ void GenerateAndRepaintWithReader(benchmark::State& state) {
         state.SkipWithError("the main window has no accessible sheet");
         return;
     }
-    qsizetype read = 0;
-    for (int i = 0; i < sheet->childCount(); ++i) {
-        read += sheet->child(i)->text(QAccessible::Name).size();
-    }
-    benchmark::DoNotOptimize(read);
+    const auto readSheet = [sheet] {
+        qsizetype read = 0;
+        for (int i = 0; i < sheet->childCount(); ++i) {
+            read += sheet->child(i)->text(QAccessible::Name).size();
+        }
+        benchmark::DoNotOptimize(read);
+    };
     QImage backingStore(window.clientSize(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        state.PauseTiming();
+        readSheet();
+        state.ResumeTiming();
         window.GenerateSheet();
         QPainter painter(&backingStore);
         window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
@@ -105,11 +114,27 @@ void PrintThroughCups(benchmark::State& state) {
 }
 BENCHMARK(PrintThroughCups)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// With QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, Qt's AT-SPI bridge turns accessibility on only once
+// the accessibility bus has answered it, through the event loop, which the benchmarks never
+// run: the answer is waited for here, for up to 5 s.
+void awaitForcedAccessibility() {
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        return;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!QAccessible::isActive() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     return quillrun::test::runOffscreen(argc, argv, [&] {
         quillrun::installAccessibility();
+        awaitForcedAccessibility();
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();

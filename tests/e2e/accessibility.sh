@@ -13,7 +13,7 @@ command -v dbus-send >/dev/null || e2e_skip "dbus-send is missing (package dbus)
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || e2e_skip "the accessibility bus is missing (package at-spi2-core)"
 
 reader() {
-    /usr/bin/python3 "$reader_py" "$@"
+    /usr/bin/python3 "$reader_py" --sheetdump "$E2E_SHEETDUMP" "$@"
 }
 
 # A session bus of its own, its folders in the work area. Whatever the bus starts (the
@@ -40,13 +40,26 @@ bus_call org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
     string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
     e2e_abort "a screen reader is announced on the bus"
 
-e2e_sheet 1 "$E2E_WORK/sheet1"
-e2e_sheet 2 "$E2E_WORK/sheet2"
+for n in 1 2 3; do
+    e2e_sheet "$n" "$E2E_WORK/sheet$n"
+done
+[[ $E2E_WEBSITE =~ ^http://[^/]+/ee/$ ]] || e2e_abort "--website names the product page" "'$E2E_WEBSITE'"
+
+# The program gets no print system to talk to, so that "[ Printing ]" shows its failure box
+# and prints nothing, and a desktop opener that records its calls, so that "[ Website ]"
+# opens nothing.
+opener=$E2E_WORK/opener
+mkdir -p "$opener/bin" "$opener/calls"
+cat >"$opener/bin/xdg-open" <<SH
+#!/bin/sh
+printf '%s\n' "\$#" "\$@" >"\$(mktemp "$opener/calls/call.XXXXXX")"
+SH
+chmod +x "$opener/bin/xdg-open"
 
 e2e_section "the splash window"
-e2e_start
+e2e_start CUPS_SERVER=/nonexistent/cups.sock PATH="$opener/bin:$PATH"
 pid=$E2E_PID
-splash=$(e2e_wait_window "$pid" "^${E2E_SPLASH_CAPTION}\$") || e2e_abort "the splash window appears"
+e2e_wait_window "$pid" "^${E2E_SPLASH_CAPTION}\$" >/dev/null || e2e_abort "the splash window appears"
 e2e_check "the reader finds the application" reader wait-app "$pid" 10
 e2e_equal "its one window is the splash" "frame	$E2E_SPLASH_CAPTION" "$(reader windows "$pid")"
 expected_splash="label	Ver 1.00 Betta		
@@ -95,12 +108,19 @@ e2e_check "which is the sheet on the screen" e2e_screen_sheet "$E2E_WORK/screen1
 
 read -r main_x main_y _ <<<"$(e2e_geometry "$main")"
 e2e_check "every element reports its place on the screen" reader extents "$pid" "$main_x" "$main_y"
-# Pointer review: what lies under a point, as the reader asks for it.
-cell_name=$(awk -F'\t' 'NR == 11 { print $6 }' "$E2E_WORK/sheet1") # level 38, game column 5
+# Pointer review: what lies under a point, as the reader asks for it. The points are the
+# centres of a game cell and of its row's level number, as sheetdump places them, and the
+# click point of "[ Printing ]".
+row=10 column=5
+read -r cell_x cell_y <<<"$(e2e_cell_centre "$row" "$column")"
+read -r level_x level_y <<<"$(e2e_level_centre "$row")"
+cell_name=$(awk -F'\t' -v row="$row" -v column="$column" \
+    'NR == row + 1 { print $(column + 1) }' "$E2E_WORK/sheet1")
+level_name=$(($(wc -l <"$E2E_WORK/sheet1") - 1 - row))
 e2e_equal "under the pointer: a game cell, by its symbol" "table cell	$cell_name" \
-    "$(reader at-point "$pid" $((main_x + 120 + 24 * 5 + 12)) $((main_y + 80 + 16 * 10 + 8)))"
-e2e_equal "under the pointer: a level number" "table row header	38" \
-    "$(reader at-point "$pid" $((main_x + 28)) $((main_y + 80 + 16 * 10 + 8)))"
+    "$(reader at-point "$pid" $((main_x + cell_x)) $((main_y + cell_y)))"
+e2e_equal "under the pointer: a level number" "table row header	$level_name" \
+    "$(reader at-point "$pid" $((main_x + level_x)) $((main_y + level_y)))"
 e2e_equal "under the pointer: a command" "push button	Printing" \
     "$(reader at-point "$pid" $((main_x + E2E_PRINTING_AT[0])) $((main_y + E2E_PRINTING_AT[1])))"
 
@@ -137,6 +157,49 @@ wait_read_sheet() {
 e2e_check "every cell name follows the second sheet" wait_read_sheet "$E2E_WORK/sheet2"
 e2e_shot "$pid" "$main" "$E2E_WORK/screen2.ppm"
 e2e_check "which the screen shows" e2e_screen_sheet "$E2E_WORK/screen2.ppm" "$E2E_WORK/sheet2"
+e2e_equal "the caption stays" "$E2E_CREDITS_CAPTION" "$(e2e_caption "$main")"
+
+# A reader keeps the names it has read while its event loop runs, and the table's reset does
+# not reach it through the bus: the new sheet must reach it all the same.
+e2e_section "[ Generate New ] for a reader that keeps what it read"
+e2e_check "reading the sheet, pressing \"Generate New\" and reading again" \
+    reader follow "$pid" "$E2E_WORK/kept2" "$E2E_WORK/kept3" 10
+e2e_check "the first reading is the second sheet" diff -q "$E2E_WORK/sheet2" "$E2E_WORK/kept2"
+e2e_check "the second reading is the third sheet" diff -q "$E2E_WORK/sheet3" "$E2E_WORK/kept3"
+
+e2e_section "[ Printing ] and [ Website ] through the reader"
+e2e_check "pressing \"Printing\"" reader press "$pid" main "Printing"
+box_regex="^KESTOVAR Quillrun\$" # the print failure box, as print.sh finds it
+if box=$(e2e_wait_window "$pid" "$box_regex" 20); then
+    e2e_pass "runs the print command: with no print system, its failure box appears"
+    xdotool windowfocus --sync "$box" key Return
+    e2e_check "Return closes the box" e2e_wait_no_window "$pid" "$box_regex" 5
+else
+    e2e_fail "runs the print command: with no print system, its failure box appears" \
+        "no window captioned 'KESTOVAR Quillrun' within 20 s"
+fi
+e2e_check "pressing \"Website\"" reader press "$pid" main "Website"
+# opener_called: the opener ran once, with the product page as its one argument.
+opener_called() {
+    local deadline calls
+    deadline=$(e2e_deadline 10)
+    while calls=("$opener/calls"/*) && [[ ! -f ${calls[0]} ]]; do
+        e2e_before "$deadline" || {
+            echo "the opener did not run within 10 s"
+            return 1
+        }
+        sleep 0.05
+    done
+    ((${#calls[@]} == 1)) || {
+        echo "the opener ran ${#calls[@]} times"
+        return 1
+    }
+    [[ $(cat "${calls[0]}") == "$(printf '%s\n' 1 "$E2E_WEBSITE")" ]] || {
+        echo "the opener got: $(tr '\n' '|' <"${calls[0]}")"
+        return 1
+    }
+}
+e2e_check "runs the website command: the opener gets the product page" opener_called
 e2e_equal "the caption stays" "$E2E_CREDITS_CAPTION" "$(e2e_caption "$main")"
 
 e2e_section "Exit through the reader"

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """A screen reader's view of the running program, through AT-SPI (pyatspi).
 
+    atspi_reader.py [--sheetdump SHEETDUMP] COMMAND ARGS...
+
 Each command finds the program's application on the accessibility bus by its process id and
 reads or works it as a reader does:
 
@@ -9,14 +11,21 @@ reads or works it as a reader does:
   children PID WINDOW        one "role<TAB>name<TAB>description<TAB>actions" line per child of
                              the window of that name ("main": the one that holds the sheet)
   press PID WINDOW NAME      the press action of the window's child of that name
-  sheet PID                  the game cells' names, one line per level row from level 48 (the
+  sheet PID                  the game cells' names, one line per level row from the top (the
                              format of sheetdump), after checking the table's shape
   extents PID LEFT TOP       every sheet element's place on the screen against the design, for
                              a main window whose client area is at LEFT, TOP
   at-point PID X Y           "role<TAB>name" of what lies under the screen point X, Y
   wait-name PID NAME SECONDS until the bus reports a window of that name, by its name-change
                              event
+  follow PID BEFORE AFTER SECONDS
+                             as a reader that keeps what it has read (Orca does, while its event
+                             loop runs): reads the sheet into file BEFORE, presses "Generate
+                             New", and reads the sheet again until it differs or SECONDS pass,
+                             into file AFTER
 
+sheet, extents and follow take the sheet's shape, the elements' boxes and the footer's captions
+from sheetdump (through e2e.py beside this file), which reads the program's own tables.
 Needs Debian's /usr/bin/python3 with python3-pyatspi and a session bus that runs the
 accessibility bus.
 """
@@ -25,11 +34,25 @@ import time
 
 import pyatspi
 
-ROWS, COLUMNS, TABLE_COLUMNS = 49, 22, 24
+from e2e import Design
+
+DESIGN = None
 
 
 def fail(message):
     sys.exit(message)
+
+
+def design():
+    if DESIGN is None:
+        fail("this command needs --sheetdump")
+    return DESIGN
+
+
+def per_row():
+    """Children of the table per level row: the level number, the left count box, the game
+    cells and the right count box."""
+    return design().columns + 3
 
 
 def application(pid):
@@ -112,66 +135,76 @@ def sheet_table(pid):
     return tables[0]
 
 
-def cmd_sheet(pid):
-    table = sheet_table(pid)
+def read_sheet(table):
+    """The game cells' names row by row, and what is wrong with the table's shape."""
+    d = design()
+    rows, columns, step = d.rows, d.columns, per_row()
     problems = []
-    # The reader's walk: every child in order, a level header and its row's 24 cells, then
-    # the footer.
-    if table.childCount != ROWS * (TABLE_COLUMNS + 1) + 3:
-        fail(f"the table has {table.childCount} children, not {ROWS * (TABLE_COLUMNS + 1) + 3}")
+    # The reader's walk: every child in order, a level header and its row's cells, then the
+    # footer.
+    if table.childCount != rows * step + len(d.footer):
+        fail(f"the table has {table.childCount} children, not {rows * step + len(d.footer)}")
     children = [table.getChildAtIndex(i) for i in range(table.childCount)]
-    rows = []
-    for r in range(ROWS):
-        level, *cells = children[25 * r:25 * r + 25]
-        if level.getRole() != pyatspi.ROLE_TABLE_ROW_HEADER or level.name != str(48 - r):
+    names = []
+    for r in range(rows):
+        level, *cells = children[step * r:step * (r + 1)]
+        if level.getRole() != pyatspi.ROLE_TABLE_ROW_HEADER or level.name != str(rows - 1 - r):
             problems.append(f"row {r} is headed by {level.getRoleName()} {level.name!r}")
         roles = {cell.getRole() for cell in cells}
         if roles != {pyatspi.ROLE_TABLE_CELL}:
             problems.append(f"row {r} holds {sorted({c.getRoleName() for c in cells})}")
         if cells[0].name or cells[-1].name:
             problems.append(f"row {r}: a count box is not blank")
-        rows.append([cell.name for cell in cells[1:-1]])
-    footer = [(child.getRole(), child.name) for child in children[-3:]]
-    want = [(pyatspi.ROLE_TABLE_COLUMN_HEADER, "Level Game Count"), (pyatspi.ROLE_TABLE_COLUMN_HEADER, ""),
-            (pyatspi.ROLE_TABLE_COLUMN_HEADER, "Game Count")]
+        names.append([cell.name for cell in cells[1:-1]])
+    footer = [(child.getRole(), child.name) for child in children[rows * step:]]
+    want = [(pyatspi.ROLE_TABLE_COLUMN_HEADER, " ".join(caption.split()))
+            for _, caption in d.footer]
     if footer != want:
-        problems.append(f"the footer reads {footer}")
+        problems.append(f"the footer reads {footer}, not {want}")
     # The same through the table's own interface, as a reader's table navigation asks it.
     grid = table.queryTable()
-    if (grid.nRows, grid.nColumns) != (ROWS, TABLE_COLUMNS):
+    if (grid.nRows, grid.nColumns) != (rows, columns + 2):
         problems.append(f"the table is {grid.nRows} x {grid.nColumns}")
-    for r, c in ((0, 0), (0, 1), (17, 9), (48, 22), (48, 23)):
+    last = rows - 1
+    for r, c in ((0, 0), (0, 1), (last // 2, columns // 2), (last, columns), (last, columns + 1)):
         cell = grid.getAccessibleAt(r, c)
-        expected = "" if c in (0, 23) else rows[r][c - 1]
+        expected = "" if c in (0, columns + 1) else names[r][c - 1]
         if cell is None or cell.name != expected:
             problems.append(f"cell at {r},{c} reads {None if cell is None else cell.name!r}")
-    for r in (0, 48):
+    for r in (0, last):
         header = grid.getRowHeader(r)
-        if header is None or header.name != str(48 - r):
+        if header is None or header.name != str(last - r):
             problems.append(f"row {r}'s header reads {None if header is None else header.name!r}")
+    return names, problems
+
+
+def sheet_text(names):
+    return "".join("\t".join(row) + "\n" for row in names)
+
+
+def cmd_sheet(pid):
+    names, problems = read_sheet(sheet_table(pid))
     if problems:
         fail(f"{len(problems)} problems: " + "; ".join(problems[:6]))
-    for row in rows:
-        print("\t".join(row))
+    sys.stdout.write(sheet_text(names))
 
 
 def cmd_extents(pid, left, top):
     left, top = int(left), int(top)
+    d = design()
     table = sheet_table(pid)
+    step = per_row()
     problems = []
     for i in range(table.childCount):
         child = table.getChildAtIndex(i)
-        r, k = divmod(i, 25)
-        if r < ROWS:
-            # Client pixels of the design: rows 16 apart from 80, 17 high; the level box at 8,
-            # 41 wide; the count box at 48, 73 wide; game cells 24 apart from 120, 25 wide;
-            # the right count box at 648, 89 wide.
-            x, w = [(8, 41), (48, 73)][k] if k < 2 else (
-                (120 + 24 * (k - 2), 25) if k < 24 else (648, 89))
-            want = (left + x, top + 80 + 16 * r, w, 17)
+        r, k = divmod(i, step)
+        if r < d.rows:
+            box = (d.levels[r] if k == 0 else d.counts[(r, "left")] if k == 1
+                   else d.counts[(r, "right")] if k == step - 1 else d.cells[(r, k - 2)])
         else:
-            want = [(left + 8, top + 864, 113, 17), (left + 120, top + 864, 529, 17),
-                    (left + 648, top + 864, 89, 17)][k]
+            box = d.footer[k][0]
+        x, y, w, h = box
+        want = (left + x, top + y, w, h)
         got = tuple(child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
         if got != want:
             problems.append(f"child {i} ({child.name!r}) at {got}, designed at {want}")
@@ -214,11 +247,61 @@ def cmd_wait_name(pid, name, seconds):
         fail(f"no name change to {name!r} within {seconds} s; seen {seen}")
 
 
+def cmd_follow(pid, before_file, after_file, seconds):
+    from gi.repository import GLib
+    result = {}
+
+    def write(path, names):
+        with open(path, "w") as f:
+            f.write(sheet_text(names))
+
+    def start():
+        # Inside the event loop, where the reader keeps the names it has read.
+        try:
+            before, problems = read_sheet(sheet_table(pid))
+            if problems:
+                result["failure"] = f"{len(problems)} problems: " + "; ".join(problems[:6])
+                pyatspi.Registry.stop()
+                return False
+            write(before_file, before)
+            cmd_press(pid, "main", "Generate New")
+        except SystemExit as failure:
+            result["failure"] = str(failure)
+            pyatspi.Registry.stop()
+            return False
+        deadline = time.monotonic() + float(seconds)
+
+        def again():
+            try:
+                after, _ = read_sheet(sheet_table(pid))
+            except SystemExit as failure:
+                result["failure"] = str(failure)
+                pyatspi.Registry.stop()
+                return False
+            if after != before or time.monotonic() > deadline:
+                write(after_file, after)
+                pyatspi.Registry.stop()
+                return False
+            return True
+
+        GLib.timeout_add(100, again)
+        return False
+
+    GLib.idle_add(start)
+    pyatspi.Registry.start()
+    if "failure" in result:
+        fail(result["failure"])
+
+
 COMMANDS = {"wait-app": cmd_wait_app, "windows": cmd_windows, "children": cmd_children,
             "press": cmd_press, "sheet": cmd_sheet, "extents": cmd_extents,
-            "at-point": cmd_at_point, "wait-name": cmd_wait_name}
+            "at-point": cmd_at_point, "wait-name": cmd_wait_name, "follow": cmd_follow}
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2 or sys.argv[1] not in COMMANDS:
+    args = sys.argv[1:]
+    if len(args) >= 2 and args[0] == "--sheetdump":
+        DESIGN = Design(args[1])
+        args = args[2:]
+    if not args or args[0] not in COMMANDS:
         fail(__doc__)
-    COMMANDS[sys.argv[1]](*sys.argv[2:])
+    COMMANDS[args[0]](*args[1:])

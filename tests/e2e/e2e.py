@@ -3,8 +3,8 @@
 
 lib.sh calls it; it runs just as well by hand, e.g.
     tests/e2e/e2e.py --sheetdump build/release/tests/e2e/sheetdump cells shot.ppm sheet1
-Everything it knows about the program's design (symbol colours, where the game cells and level
-numbers are) comes from sheetdump, which reads the program's own tables. A failed check exits
+Everything it knows about the program's design (symbol colours, where the elements of the sheet
+are) comes from sheetdump, which reads the program's own tables. A failed check exits
 with status 1 and says why on stderr.
 """
 
@@ -38,6 +38,9 @@ class Design:
         # Boxes as (x, y, width, height) in client pixels.
         self.cells = {(int(r), int(c)): tuple(map(int, b)) for r, c, *b in lines("cells")}
         self.levels = {int(r): tuple(map(int, b)) for r, *b in lines("levels")}
+        self.counts = {(int(r), side): tuple(map(int, b)) for r, side, *b in lines("counts")}
+        # The footer boxes left to right, each as (box, caption).
+        self.footer = [(tuple(map(int, b)), caption) for *b, caption in lines("footer")]
         self.rows = len(self.levels)
         self.columns = len(self.cells) // self.rows
         if len(self.cells) != self.rows * self.columns:

@@ -474,6 +474,18 @@ e2e_pdf_sheet() {
     e2e_python pdf "$E2E_WORK/bbox.html" "$2"
 }
 
+# e2e_cell_centre ROW COLUMN: "X Y", the centre of that game cell in client coordinates of the
+# main window (row 0 is the top level row, column 0 the first game column).
+e2e_cell_centre() {
+    "$E2E_SHEETDUMP" cells |
+        awk -v r="$1" -v c="$2" '$1 == r && $2 == c { print $3 + int($5 / 2), $4 + int($6 / 2) }'
+}
+
+# e2e_level_centre ROW: "X Y", the centre of that row's level number box.
+e2e_level_centre() {
+    "$E2E_SHEETDUMP" levels | awk -v r="$1" '$1 == r { print $2 + int($4 / 2), $3 + int($5 / 2) }'
+}
+
 # e2e_design_text NAME: a caption of the designs (DesignCaption, CreditsCaption,
 # PrintingCaption, SplashCaption), as the program has it.
 e2e_design_text() {

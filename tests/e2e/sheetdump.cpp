@@ -10,6 +10,9 @@
 //   sheetdump cells         every game cell: ROW COLUMN X Y WIDTH HEIGHT, its box in client
 //                           pixels of the main window (row 0 is level 48)
 //   sheetdump levels        every level number box: ROW X Y WIDTH HEIGHT
+//   sheetdump counts        every count box: ROW SIDE X Y WIDTH HEIGHT, SIDE left or right
+//   sheetdump footer        every footer box, left to right: X, Y, WIDTH, HEIGHT and its
+//                           caption as the sheet holds it, separated by tabs
 #include "sheet/randomsource.h"
 #include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
@@ -29,7 +32,7 @@ namespace {
 using quillrun::SheetGrid;
 
 constexpr const char* Usage =
-    "usage: sheetdump sheet N | caption NAME | symbols | cells | levels\n";
+    "usage: sheetdump sheet N | caption NAME | symbols | cells | levels | counts | footer\n";
 
 int usage() {
     std::fputs(Usage, stderr);
@@ -141,6 +144,32 @@ int dumpLevels() {
     return finish(out);
 }
 
+int dumpCounts() {
+    std::string out;
+    for (int index = 0; index < SheetGrid::IndexCount; ++index) {
+        const SheetGrid::Kind kind = SheetGrid::kindOf(index);
+        if (kind == SheetGrid::Kind::LeftCount || kind == SheetGrid::Kind::RightCount) {
+            out += std::to_string(SheetGrid::rowOf(index)) +
+                   (kind == SheetGrid::Kind::LeftCount ? " left " : " right ") +
+                   box(elementBox(index)) + '\n';
+        }
+    }
+    return finish(out);
+}
+
+int dumpFooter() {
+    const SheetGrid grid;
+    std::string out;
+    for (int index = SheetGrid::FooterFirstIndex; index < SheetGrid::IndexCount; ++index) {
+        const QRect rect = elementBox(index);
+        for (const int value : {rect.x(), rect.y(), rect.width(), rect.height()}) {
+            out += std::to_string(value) + '\t';
+        }
+        out.append(grid.element(index).caption).append("\n");
+    }
+    return finish(out);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -159,6 +188,12 @@ int main(int argc, char* argv[]) {
     }
     if (argc == 2 && command == "levels") {
         return dumpLevels();
+    }
+    if (argc == 2 && command == "counts") {
+        return dumpCounts();
+    }
+    if (argc == 2 && command == "footer") {
+        return dumpFooter();
     }
     return usage();
 }

@@ -30,6 +30,8 @@ using test::MainWindowFixture;
 struct SeenEvent {
     QAccessible::Event type;
     QAccessibleInterface* iface;
+    // Taken when the event came: a cell's interface may be gone by the time the test looks.
+    QAccessibleInterface* parent;
     int modelChange;
 };
 std::vector<SeenEvent>* seenEvents = nullptr;
@@ -42,7 +44,9 @@ void recordEvent(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TableModelChanged) {
         change = static_cast<QAccessibleTableModelChangeEvent*>(event)->modelChangeType();
     }
-    seenEvents->push_back({event->type(), event->accessibleInterface(), change});
+    QAccessibleInterface* iface = event->accessibleInterface();
+    seenEvents->push_back(
+        {event->type(), iface, iface != nullptr ? iface->parent() : nullptr, change});
 }
 
 // Turns Qt's accessibility on as a screen reader's arrival does, with the events going to
@@ -284,16 +288,29 @@ TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundT
 TEST_F(MainWindowReader, GenerateNewReadsTheNextSheetAfterOneTableResetAndNothingPerCell) {
     // A reader that has read the whole sheet holds an interface for every cell.
     EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(1)));
+    const QAccessible::Id gameCell = QAccessible::uniqueId(table()->cellAt(10, 5));
+    const QAccessible::Id unchanging[] = {
+        QAccessible::uniqueId(sheet()->child(25 * 10)), // the level number
+        QAccessible::uniqueId(table()->cellAt(10, 0)),  // a count box
+        QAccessible::uniqueId(sheet()->child(1225)),    // the footer
+    };
     events.clear();
 
     press(command("Generate New"));
     EXPECT_EQ(window.sheetsGenerated(), 2);
+    // A reader keeps the name it read of an object (Orca does, through AT-SPI, which does not
+    // pass the reset on): the game cells are new objects, the rest stay what they were.
+    EXPECT_EQ(QAccessible::accessibleInterface(gameCell), nullptr);
+    EXPECT_NE(QAccessible::uniqueId(table()->cellAt(10, 5)), gameCell);
+    EXPECT_EQ(QAccessible::uniqueId(sheet()->child(25 * 10)), unchanging[0]);
+    EXPECT_EQ(QAccessible::uniqueId(table()->cellAt(10, 0)), unchanging[1]);
+    EXPECT_EQ(QAccessible::uniqueId(sheet()->child(1225)), unchanging[2]);
     EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(2)));
     // Only the one reset concerns the sheet; the rest, if any, is Qt's own news of the window
     // (such as its activation), and there is no event per cell.
     std::vector<SeenEvent> aboutSheet;
     for (const SeenEvent& seen : events) {
-        if (seen.iface == sheet() || (seen.iface != nullptr && seen.iface->parent() == sheet())) {
+        if (seen.iface == sheet() || seen.parent == sheet()) {
             aboutSheet.push_back(seen);
         }
     }

@@ -239,8 +239,23 @@ bool SheetAccessible::unselectColumn(int /*column*/) {
     return false;
 }
 
-void SheetAccessible::modelChange(QAccessibleTableModelChangeEvent* /*event*/) {
-    // A new sheet keeps the table's shape and its cells: each reads its caption afresh.
+void SheetAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
+    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::ModelReset) {
+        return;
+    }
+    // A new sheet keeps the table's shape, but a reader keeps what it has read of an element
+    // for as long as the element is the same object, and Qt's AT-SPI bridge passes no table
+    // event on. So each game cell becomes a new object, made when next asked for, as Qt's own
+    // tables do on a reset; a reader asking again then reads the new symbol. The level
+    // numbers, count boxes and footer never change, and stay what they are.
+    for (int index = 0; index < SheetGrid::IndexCount; ++index) {
+        const auto slot = static_cast<std::size_t>(index);
+        if (children_[slot] != nullptr && SheetGrid::kindOf(index) == Kind::GameCell) {
+            QAccessible::deleteAccessibleInterface(childIds_[slot]);
+            children_[slot] = nullptr;
+            childIds_[slot] = 0;
+        }
+    }
 }
 
 SheetElementAccessible::SheetElementAccessible(const SheetAccessible* table, int index)

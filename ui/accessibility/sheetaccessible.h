@@ -11,7 +11,8 @@ namespace quillrun {
 // number; 24 columns, the left count box, the 22 game cells and the right count box, headed by
 // the footer box under them. Its children are all 1,228 elements of the grid in index order:
 // row by row the level number and the row's 24 cells, then the three footer boxes. A cell's
-// name is what it shows, read at every request, so a new sheet reads at once.
+// name is what it shows, read at every request; on the reset that announces a new sheet the
+// game cells become new objects, so that a reader that keeps what it read reads it anew.
 class SheetAccessible final : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
     static constexpr int Rows = SheetGrid::LevelRows;
