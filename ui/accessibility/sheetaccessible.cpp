@@ -42,7 +42,7 @@ constexpr int FooterIndex(int column) {
 SheetAccessible::SheetAccessible(
     const SurfaceAccessible* parent,
     const std::array<const LightLabel*, SheetGrid::IndexCount>& elements)
-    : parent_(parent), elements_(elements) {
+    : PartAccessible(parent), parent_(parent), elements_(elements) {
     for (const LightLabel* label : elements_) {
         if (label != nullptr) {
             box_ |= label->box;
@@ -73,18 +73,6 @@ QAccessibleInterface* SheetAccessible::element(int index) const {
     return children_[slot];
 }
 
-bool SheetAccessible::isValid() const {
-    return parent_->surface() != nullptr;
-}
-
-QObject* SheetAccessible::object() const {
-    return nullptr;
-}
-
-QWindow* SheetAccessible::window() const {
-    return parent_->window();
-}
-
 QAccessibleInterface* SheetAccessible::childAt(int x, int y) const {
     const LabelSurface* surface = parent_->surface();
     if (surface == nullptr) {
@@ -100,10 +88,6 @@ QAccessibleInterface* SheetAccessible::childAt(int x, int y) const {
         return nullptr;
     }
     return element(index);
-}
-
-QAccessibleInterface* SheetAccessible::parent() const {
-    return const_cast<SurfaceAccessible*>(parent_);
 }
 
 QAccessibleInterface* SheetAccessible::child(int index) const {
@@ -129,8 +113,6 @@ QString SheetAccessible::text(QAccessible::Text which) const {
     // The program's own word for the sheet, as its commands say it.
     return which == QAccessible::Name ? QStringLiteral("Game form") : QString();
 }
-
-void SheetAccessible::setText(QAccessible::Text /*which*/, const QString& /*text*/) {}
 
 QRect SheetAccessible::rect() const {
     return parent_->screenBox(box_);
@@ -259,42 +241,10 @@ void SheetAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
 }
 
 SheetElementAccessible::SheetElementAccessible(const SheetAccessible* table, int index)
-    : table_(table), index_(index), kind_(SheetGrid::kindOf(index)) {}
+    : PartAccessible(table), table_(table), index_(index), kind_(SheetGrid::kindOf(index)) {}
 
 bool SheetElementAccessible::isCell() const {
     return kind_ == Kind::LeftCount || kind_ == Kind::GameCell || kind_ == Kind::RightCount;
-}
-
-bool SheetElementAccessible::isValid() const {
-    return table_->isValid();
-}
-
-QObject* SheetElementAccessible::object() const {
-    return nullptr;
-}
-
-QWindow* SheetElementAccessible::window() const {
-    return table_->window();
-}
-
-QAccessibleInterface* SheetElementAccessible::childAt(int /*x*/, int /*y*/) const {
-    return nullptr;
-}
-
-QAccessibleInterface* SheetElementAccessible::parent() const {
-    return const_cast<SheetAccessible*>(table_);
-}
-
-QAccessibleInterface* SheetElementAccessible::child(int /*index*/) const {
-    return nullptr;
-}
-
-int SheetElementAccessible::childCount() const {
-    return 0;
-}
-
-int SheetElementAccessible::indexOfChild(const QAccessibleInterface* /*child*/) const {
-    return -1;
 }
 
 QString SheetElementAccessible::text(QAccessible::Text which) const {
@@ -304,8 +254,6 @@ QString SheetElementAccessible::text(QAccessible::Text which) const {
     // Blank for the count boxes, which are there to be written in.
     return spokenCaption(table_->label(index_).face->caption);
 }
-
-void SheetElementAccessible::setText(QAccessible::Text /*which*/, const QString& /*text*/) {}
 
 QRect SheetElementAccessible::rect() const {
     return table_->surface()->screenBox(table_->label(index_).box);

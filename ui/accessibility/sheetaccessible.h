@@ -13,7 +13,7 @@ namespace quillrun {
 // row by row the level number and the row's 24 cells, then the three footer boxes. A cell's
 // name is what it shows, read at every request; on the reset that announces a new sheet the
 // game cells become new objects, so that a reader that keeps what it read reads it anew.
-class SheetAccessible final : public QAccessibleInterface, public QAccessibleTableInterface {
+class SheetAccessible final : public PartAccessible, public QAccessibleTableInterface {
 public:
     static constexpr int Rows = SheetGrid::LevelRows;
     static constexpr int Columns = SheetGrid::GameColumns + 2;
@@ -32,16 +32,11 @@ public:
     // The grid index of table cell (row, column).
     static int indexOfCell(int row, int column);
 
-    bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
     QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text which) const override;
-    void setText(QAccessible::Text which, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -78,23 +73,13 @@ private:
 
 // One element of the grid: a level number is a row header, a footer box a column header, a
 // count box or game cell a table cell.
-class SheetElementAccessible final : public QAccessibleInterface,
-                                     public QAccessibleTableCellInterface {
+class SheetElementAccessible final : public PartAccessible, public QAccessibleTableCellInterface {
 public:
     SheetElementAccessible(const SheetAccessible* table, int index);
 
     int gridIndex() const { return index_; }
 
-    bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text which) const override;
-    void setText(QAccessible::Text which, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

@@ -107,38 +107,7 @@ QAccessibleInterface* SurfaceAccessible::childAt(int x, int y) const {
 
 LabelAccessible::LabelAccessible(const SurfaceAccessible* parent, const LightLabel& label,
                                  Kind kind, QString name)
-    : parent_(parent), label_(&label), kind_(kind), name_(std::move(name)) {}
-
-bool LabelAccessible::isValid() const {
-    return parent_->surface() != nullptr;
-}
-
-QObject* LabelAccessible::object() const {
-    return nullptr;
-}
-
-QWindow* LabelAccessible::window() const {
-    return parent_->window();
-}
-
-QAccessibleInterface* LabelAccessible::childAt(int /*x*/, int /*y*/) const {
-    return nullptr;
-}
-
-QAccessibleInterface* LabelAccessible::parent() const {
-    return const_cast<SurfaceAccessible*>(parent_);
-}
-
-QAccessibleInterface* LabelAccessible::child(int /*index*/) const {
-    return nullptr;
-}
-
-int LabelAccessible::childCount() const {
-    return 0;
-}
-
-int LabelAccessible::indexOfChild(const QAccessibleInterface* /*child*/) const {
-    return -1;
+    : PartAccessible(parent), parent_(parent), label_(&label), kind_(kind), name_(std::move(name)) {
 }
 
 QString LabelAccessible::text(QAccessible::Text which) const {
@@ -155,8 +124,6 @@ QString LabelAccessible::text(QAccessible::Text which) const {
         return {};
     }
 }
-
-void LabelAccessible::setText(QAccessible::Text /*which*/, const QString& /*text*/) {}
 
 QRect LabelAccessible::rect() const {
     return parent_->screenBox(label_->box);

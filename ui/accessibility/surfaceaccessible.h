@@ -1,5 +1,6 @@
 #pragma once
 
+#include "partaccessible.h"
 #include "ui/labels/labelsurface.h"
 
 #include <QAccessibleWidget>
@@ -52,7 +53,7 @@ private:
 
 // One label as a reader meets it: a push button whose press runs the label's click handler,
 // a static text or an image.
-class LabelAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class LabelAccessible final : public PartAccessible, public QAccessibleActionInterface {
 public:
     enum class Kind { Button, Text, Image };
 
@@ -61,16 +62,7 @@ public:
     LabelAccessible(const SurfaceAccessible* parent, const LightLabel& label, Kind kind,
                     QString name = {});
 
-    bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text which) const override;
-    void setText(QAccessible::Text which, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
