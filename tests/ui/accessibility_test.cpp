@@ -258,8 +258,8 @@ TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundT
         const form1::ElementDesign design = form1::gridElement(index);
         const QRect expected =
             screenBox(window, design.left, design.top, design.width, design.height);
-        const int row = index / SheetGrid::Stride;
-        const int offset = index % SheetGrid::Stride;
+        const int row = SheetGrid::rowOf(index);
+        const int offset = SheetGrid::offsetOf(index);
         QAccessibleInterface* element =
             index >= SheetGrid::FooterFirstIndex ? sheet()->child(1225 + offset)
             : offset == 0                        ? sheet()->child(25 * row)

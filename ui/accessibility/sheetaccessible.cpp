@@ -60,7 +60,7 @@ SheetAccessible::~SheetAccessible() {
 
 int SheetAccessible::indexOfCell(int row, int column) {
     const int offset = column <= SheetGrid::GameColumns ? column + 1 : SheetGrid::RightCountOffset;
-    return SheetGrid::Stride * row + offset;
+    return SheetGrid::indexAt(row, offset);
 }
 
 QAccessibleInterface* SheetAccessible::element(int index) const {
@@ -170,7 +170,7 @@ QString SheetAccessible::rowDescription(int row) const {
     if (row < 0 || row >= Rows) {
         return {};
     }
-    return spokenCaption(label(SheetGrid::Stride * row).face->caption);
+    return spokenCaption(label(SheetGrid::indexAt(row, 0)).face->caption);
 }
 
 int SheetAccessible::selectedColumnCount() const {
@@ -293,16 +293,16 @@ QList<QAccessibleInterface*> SheetElementAccessible::columnHeaderCells() const {
 }
 
 QList<QAccessibleInterface*> SheetElementAccessible::rowHeaderCells() const {
-    return {table_->element(SheetGrid::Stride * rowIndex())};
+    return {table_->element(SheetGrid::indexAt(rowIndex(), 0))};
 }
 
 int SheetElementAccessible::columnIndex() const {
-    const int offset = index_ % SheetGrid::Stride;
+    const int offset = SheetGrid::offsetOf(index_);
     return offset == SheetGrid::RightCountOffset ? SheetAccessible::Columns - 1 : offset - 1;
 }
 
 int SheetElementAccessible::rowIndex() const {
-    return index_ / SheetGrid::Stride;
+    return SheetGrid::rowOf(index_);
 }
 
 int SheetElementAccessible::columnExtent() const {

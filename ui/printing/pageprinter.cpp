@@ -143,6 +143,20 @@ QString serverAddress(const CupsLibrary& cups) {
                : QStringLiteral("%1:%2").arg(server).arg(cups.ippPort());
 }
 
+// A request, as this user, about one resource of the print system (a printer or a job), named
+// by its URI in the attribute `uriAttribute`.
+ipp_t* requestAbout(const CupsLibrary& cups, ipp_op_t operation, const char* uriAttribute,
+                    const QByteArray& resource) {
+    char uri[HTTP_MAX_URI];
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                          cups.ippPort(), "%s", resource.constData());
+    ipp_t* request = cups.ippNewRequest(operation);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, uriAttribute, nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      cups.cupsUser());
+    return request;
+}
+
 // One print: a connection of its own to the print system, whose every wait ends at the deadline.
 class PrintSession {
 public:
@@ -206,13 +220,8 @@ public:
         if (again == nullptr) {
             return JobFate::Unknown;
         }
-        char uri[HTTP_MAX_URI];
-        cups_.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                               cups_.ippPort(), "/jobs/%d", jobId);
-        ipp_t* request = cups_.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-        cups_.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-        cups_.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name",
-                           nullptr, cups_.cupsUser());
+        ipp_t* request = requestAbout(cups_, IPP_OP_GET_JOB_ATTRIBUTES, "job-uri",
+                                      "/jobs/" + QByteArray::number(jobId));
         ipp_t* response = cups_.cupsDoRequest(again, request, "/");
         JobFate fate = JobFate::Unknown;
         if (response != nullptr && cups_.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) {
@@ -261,13 +270,8 @@ enum class Presence { Known, Unknown, NoAnswer };
 // lookup of a name that the server does not answer for goes on to search the network over a
 // connection of its own, which no deadline of ours would bound.
 Presence askAbout(const CupsLibrary& cups, PrintSession& session, const QByteArray& name) {
-    char uri[HTTP_MAX_URI];
-    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                          cups.ippPort(), "/printers/%s", name.constData());
-    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                      cups.cupsUser());
+    ipp_t* request =
+        requestAbout(cups, IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", "/printers/" + name);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                       "printer-name");
     ipp_t* response = cups.cupsDoRequest(session.http(), request, "/");
@@ -354,9 +358,9 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
                           .arg(quoted(session.address()), detail(cups.cupsLastErrorString())));
     }
     const QString printer = QString::fromUtf8(dest->name);
-    const auto refused = [&](const char* reason) {
+    const auto refused = [&](const QString& reason) {
         return failed(printer, QStringLiteral("The printer %1 did not accept the sheet: %2.")
-                                   .arg(quoted(printer), detail(reason)));
+                                   .arg(quoted(printer), reason));
     };
 
     // What the destination is and how to reach it; for a printer found on the network but not
@@ -368,7 +372,7 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
         cups.cupsCopyDestInfo(session.http(), dest.get()), freeInfo);
     if (!info) {
         return session.lost() ? session.lostBeforeTheSheet(printer)
-                              : refused(cups.cupsLastErrorString());
+                              : refused(detail(cups.cupsLastErrorString()));
     }
 
     const QByteArray pdf = renderPdfPage(sourceSize, paint, pageLayoutOf(cups, *dest));
@@ -381,7 +385,7 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
                            dest->num_options, dest->options);
     if (jobId <= 0) {
         return session.lost() ? session.lostBeforeTheSheet(printer)
-                              : refused(cups.cupsLastErrorString());
+                              : refused(detail(cups.cupsLastErrorString()));
     }
 
     bool sheetSent = false;
@@ -416,10 +420,10 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
                               .arg(quoted(printer)));
         }
     } else if (status > IPP_STATUS_OK_EVENTS_COMPLETE || !sheetSent) {
+        // Read before asking about the job, whose own request sets the last error anew.
         const QString reason = detail(cups.cupsLastErrorString());
         session.askAboutJob(dest.get(), jobId);
-        return failed(printer, QStringLiteral("The printer %1 did not accept the sheet: %2.")
-                                   .arg(quoted(printer), reason));
+        return refused(reason);
     }
     PrintResult result;
     result.accepted = true;
