@@ -46,7 +46,6 @@ public:
     // False when there is no display: the one-line explanation is on stderr by then and the
     // program should end with status 1.
     bool canStart() const { return choice_ != PlatformChoice::NoDisplay; }
-    PlatformChoice choice() const { return choice_; }
     int& argc() { return argc_; }
     char** argv() { return arguments_.data(); }
 

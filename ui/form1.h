@@ -21,10 +21,6 @@ class Form1 final : public DesignWindow {
     Q_OBJECT
 
 public:
-    // How a print is carried out; the program prints on the default printer, tests put their
-    // own in its place.
-    using PrintFunction = quillrun::PrintFunction;
-
     // Creating the window loads it: its controls are built from the design and its load handler
     // fills the first sheet. It stays hidden until shown.
     explicit Form1(RandomSource& random, QWidget* parent = nullptr);
@@ -37,6 +33,8 @@ public:
     const SheetGenerator& generator() const { return generator_; }
     int sheetsGenerated() const { return sheetsGenerated_; }
 
+    // How a print is carried out; the program prints on the default printer, tests put their
+    // own in its place.
     void setPrintFunction(PrintFunction print) { print_ = std::move(print); }
     void setLinkOpener(std::unique_ptr<LinkOpener> opener);
     // The product's web page: http, the host set at build time, and the path /ee/.
