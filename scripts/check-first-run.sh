@@ -28,9 +28,6 @@ for tool in git xdotool xwininfo; do
 done
 git -c safe.directory="$repo" -C "$repo" rev-parse -q --verify HEAD >/dev/null ||
     skip "$repo is not a git checkout with a commit to clone"
-if [[ ! -f $CLEAN_ROOT_CACHE ]] && ! command -v debootstrap >/dev/null; then
-    "$repo"/scripts/install-deps.sh package
-fi
 
 readonly user=newcomer home=/home/newcomer
 readonly splash_caption="KESTOVAR Quillrun" splash_geometry="258 437 312 213"

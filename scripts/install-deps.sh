@@ -29,7 +29,7 @@ test_packages=(
 )
 
 package_packages=(
-    debootstrap lintian   # a clean Debian root for the package, and the package's linter
+    debootstrap           # a clean Debian root for the package and the first run
 )
 
 packages=("${run_packages[@]}")

@@ -6,6 +6,10 @@ set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 
 scripts/install-deps.sh test || exit 1
+# The checks on a clean Debian root run only as root, and bootstrap it the first time.
+if ((EUID == 0)); then
+    scripts/install-deps.sh package || exit 1
+fi
 
 jobs=$(nproc)
 status=0

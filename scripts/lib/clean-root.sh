@@ -113,7 +113,7 @@ clean_root_stop() {
         kill -KILL -- "-$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     else
-        stop_pid "$pid" || true
+        stop_pid "$pid"
     fi
     return 0
 }

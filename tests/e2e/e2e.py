@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks of the end-to-end scripts that shell tools do poorly: pictures, PDF text, X events.
+"""Checks of the end-to-end scripts that shell tools do poorly: pictures and PDF text.
 
 lib.sh calls it; it runs just as well by hand, e.g.
     tests/e2e/e2e.py --sheetdump build/release/tests/e2e/sheetdump cells shot.ppm sheet1
@@ -10,15 +10,9 @@ with status 1 and says why on stderr.
 
 import argparse
 import html
-import pathlib
 import re
 import subprocess
 import sys
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
-import xclient  # noqa: E402  (in tests/support, beside this folder)
-
-WHITE = (0xFF, 0xFF, 0xFF)
 
 
 class Design:
@@ -185,11 +179,6 @@ def cmd_pdf(args):
         sys.exit(f"{len(wrong)} problems: " + "; ".join(wrong[:6]))
 
 
-def cmd_close(args):
-    """Sends WM_DELETE_WINDOW to the window, as a window manager's close button does."""
-    xclient.delete_window(int(args.window, 0))
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sheetdump", help="the built sheetdump (for cells and pdf)")
@@ -206,7 +195,6 @@ def main():
             ("width", {"type": int}), ("height", {"type": int}))
     command("cells", cmd_cells, ("picture", {}), ("sheet", {}))
     command("pdf", cmd_pdf, ("bbox", {}), ("sheet", {}))
-    command("close", cmd_close, ("window", {}))
     args = parser.parse_args()
     args.run(args)
 

@@ -8,7 +8,7 @@
 # Every program it starts gets an empty HOME and XDG folders of its own and is stopped by its
 # PID when the script ends. Every wait polls against a deadline. What the checks compare against
 # (captions, symbol colours, where the cells are) comes from sheetdump, which reads the program's
-# own tables; the checks on pictures, PDF text and X events are in e2e.py beside this file.
+# own tables; the checks on pictures and PDF text are in e2e.py beside this file.
 set -uo pipefail
 
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -107,7 +107,8 @@ e2e_cleanup() {
     local pid
     for pid in "${e2e_pids[@]}"; do
         e2e_stop_pid "$pid"
-        e2e_stop_leftovers "${e2e_tags[$pid]}"
+        # A helper process of a script's own (a reader waiting for an event) carries no tag.
+        [[ -n ${e2e_tags[$pid]:-} ]] && e2e_stop_leftovers "${e2e_tags[$pid]}"
     done
     if ((status != 0 && status != 77)) && [[ -n $E2E_WORK ]]; then
         local log
@@ -324,10 +325,6 @@ e2e_geometry() {
         END { if (w != "") print x, y, w, h }'
 }
 
-e2e_viewable() {
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-
 e2e_override_redirect() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'
 }
@@ -444,7 +441,7 @@ e2e_python() {
 
 # Sends WM_DELETE_WINDOW, as a window manager's close button does.
 e2e_close_window() {
-    e2e_python close "$1"
+    python3 "$E2E_HERE/../support/xclient.py" delete "$1"
 }
 
 # e2e_pixels FILE X,Y...: one "R G B" line per point.

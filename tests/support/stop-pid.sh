@@ -14,12 +14,13 @@ pid_running() {
 stop_pid() {
     local pid=$1 _
     [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
-    kill -TERM "$pid" 2>/dev/null
+    # Safe under set -e: a process that ended meanwhile makes kill and wait fail.
+    kill -TERM "$pid" 2>/dev/null || true
     for _ in $(seq 50); do
         pid_running "$pid" || break
         sleep 0.1
     done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
     return 0
 }
