@@ -204,10 +204,6 @@ e2e_equal "the caption stays" "$E2E_CREDITS_CAPTION" "$(e2e_caption "$main")"
 
 e2e_section "Exit through the reader"
 e2e_check "pressing \"Exit\"" reader press "$pid" main "Exit"
-if e2e_wait_exit "$pid" 5; then
-    e2e_equal "the program ends with status 0" 0 "$E2E_STATUS"
-else
-    e2e_fail "the program ends within 5 s"
-fi
+e2e_expect_exit "the reader's press of \"Exit\"" "$pid"
 
 e2e_finish

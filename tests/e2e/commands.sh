@@ -129,10 +129,6 @@ done
 e2e_section "[   Exit  ]"
 e2e_park_pointer
 e2e_click "$main" "${E2E_EXIT_AT[@]}"
-if e2e_wait_exit "$pid" 5; then
-    e2e_equal "the program ends with status 0" 0 "$E2E_STATUS"
-else
-    e2e_fail "the program ends within 5 s"
-fi
+e2e_expect_exit "\"[   Exit  ]\"" "$pid"
 
 e2e_finish

@@ -68,10 +68,6 @@ e2e_check "one click more shows the third" e2e_screen_sheet "$E2E_WORK/third.ppm
 
 e2e_section "a double click on [   Exit  ]"
 double_click "$main" "${E2E_EXIT_AT[@]}"
-if e2e_wait_exit "$pid" 5; then
-    e2e_equal "it ends the program with status 0" 0 "$E2E_STATUS"
-else
-    e2e_fail "it ends the program"
-fi
+e2e_expect_exit "a double click on \"[   Exit  ]\"" "$pid"
 
 e2e_finish

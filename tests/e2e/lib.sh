@@ -247,6 +247,17 @@ e2e_tag_of() {
     echo "${e2e_tags[$1]}"
 }
 
+# e2e_expect_exit WHAT PID [SECONDS]: one check that the program ends within SECONDS (5), with
+# status 0; WHAT says what ended it.
+e2e_expect_exit() {
+    local what=$1 pid=$2 seconds=${3:-5}
+    if e2e_wait_exit "$pid" "$seconds"; then
+        e2e_equal "$what ends the program with status 0" 0 "$E2E_STATUS"
+    else
+        e2e_fail "$what ends the program" "still running after $seconds s"
+    fi
+}
+
 # e2e_wait_exit PID [SECONDS]: waits for the process to end; sets E2E_STATUS to its exit status.
 # Fails when it is still running at the deadline.
 e2e_wait_exit() {

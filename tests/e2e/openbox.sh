@@ -35,14 +35,6 @@ wm_close() {
     python3 "$here/../support/xclient.py" close "$1"
 }
 
-ends_with_zero() {
-    if e2e_wait_exit "$E2E_PID" 5; then
-        e2e_equal "$1 ends the program with status 0" 0 "$E2E_STATUS"
-    else
-        e2e_fail "$1 ends the program" "still running after 5 s"
-    fi
-}
-
 e2e_section "start"
 e2e_start
 splash=$(e2e_wait_window "$E2E_PID" "^${E2E_SPLASH_CAPTION}\$") ||
@@ -69,7 +61,7 @@ e2e_equal "a resize leaves it as it was" "$E2E_MAIN_GEOMETRY" "$(e2e_geometry "$
 
 e2e_section "closing the main window through the window manager"
 wm_close "$main"
-ends_with_zero "the window manager's close of the main window"
+e2e_expect_exit "the window manager's close of the main window" "$E2E_PID"
 
 e2e_section "the window manager's close key on the splash"
 e2e_start
@@ -86,6 +78,6 @@ until splash_active || ! e2e_before "$deadline"; do
 done
 e2e_check "openbox holds the splash active" splash_active
 xdotool key --clearmodifiers alt+F4
-ends_with_zero "Alt+F4 on the splash"
+e2e_expect_exit "Alt+F4 on the splash" "$E2E_PID"
 
 e2e_finish

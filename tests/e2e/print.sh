@@ -89,11 +89,7 @@ pid=$E2E_PID main=$E2E_MAIN
 e2e_click "$main" "${E2E_PRINTING_AT[@]}"
 refused "[ Printing ] with the print server unreachable" "$design"
 e2e_click "$main" "${E2E_EXIT_AT[@]}"
-if e2e_wait_exit "$pid" 5; then
-    e2e_equal "a failed print leaves the program running until \"[   Exit  ]\": status 0" 0 \
-        "$E2E_STATUS"
-else
-    e2e_fail "the program ends on \"[   Exit  ]\""
-fi
+# A failed print leaves the program running until then.
+e2e_expect_exit "\"[   Exit  ]\" after a failed print" "$pid"
 
 e2e_finish

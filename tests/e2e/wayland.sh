@@ -90,11 +90,7 @@ main=$(e2e_wait_window "$E2E_PID" "^${E2E_DESIGN_PREFIX}") || e2e_abort "\"Load 
 e2e_equal "the main window's client area is 746 x 987 at 47,33" "$E2E_MAIN_GEOMETRY" \
     "$(e2e_geometry "$main")"
 e2e_click "$main" "${E2E_EXIT_AT[@]}"
-if e2e_wait_exit "$E2E_PID" 5; then
-    e2e_equal "\"[   Exit  ]\" ends it with status 0" 0 "$E2E_STATUS"
-else
-    e2e_fail "\"[   Exit  ]\" ends it"
-fi
+e2e_expect_exit "\"[   Exit  ]\"" "$E2E_PID"
 
 e2e_section "QT_QPA_PLATFORM=wayland chosen"
 start_in_session QT_QPA_PLATFORM=wayland
