@@ -42,7 +42,7 @@ readonly -a E2E_GENERATE_NEW_AT=(60 72)
 readonly -a E2E_PRINTING_AT=(150 72)
 readonly -a E2E_WEBSITE_AT=(230 72)
 readonly -a E2E_EXIT_AT=(300 72)
-readonly -a E2E_GAME_CELL_AT=(252 248) # level row 10 from the top, game column 5
+E2E_GAME_CELL_AT=() # the centre of a game cell: level row 10 from the top, game column 5
 
 # The windows' captions, read from the designs by e2e_init:
 E2E_SPLASH_CAPTION=   # the splash window's
@@ -96,8 +96,10 @@ e2e_init() {
         E2E_PRINTING_CAPTION=$(e2e_design_text PrintingCaption) ||
         e2e_abort "sheetdump reads the captions of the designs"
     E2E_DESIGN_PREFIX=$(e2e_regex_literal "$E2E_DESIGN_CAPTION")
+    read -r -a E2E_GAME_CELL_AT <<<"$(e2e_cell_centre 10 5)"
+    ((${#E2E_GAME_CELL_AT[@]} == 2)) || e2e_abort "sheetdump places the game cells"
     readonly E2E_SPLASH_CAPTION E2E_DESIGN_CAPTION E2E_CREDITS_CAPTION E2E_PRINTING_CAPTION \
-        E2E_DESIGN_PREFIX
+        E2E_DESIGN_PREFIX E2E_GAME_CELL_AT
     # The pointer starts where no window of the program will be.
     e2e_park_pointer
 }
