@@ -49,21 +49,34 @@ void recordEvent(QAccessibleEvent* event) {
         {event->type(), iface, iface != nullptr ? iface->parent() : nullptr, change});
 }
 
+// Sends Qt's accessibility events to `seen` instead of a bridge while it lives; Qt's
+// accessibility stays as it is (off unless something turns it on).
+class EventRecorder {
+public:
+    explicit EventRecorder(std::vector<SeenEvent>& seen) {
+        installAccessibility();
+        seenEvents = &seen;
+        previous_ = QAccessible::installUpdateHandler(recordEvent);
+    }
+    ~EventRecorder() {
+        QAccessible::installUpdateHandler(previous_);
+        seenEvents = nullptr;
+    }
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
 // Turns Qt's accessibility on as a screen reader's arrival does, with the events going to
 // `seen` instead of a bridge; off again at the end.
 class ReaderPresent {
 public:
-    explicit ReaderPresent(std::vector<SeenEvent>& seen) {
-        installAccessibility();
-        seenEvents = &seen;
-        previous_ = QAccessible::installUpdateHandler(recordEvent);
+    explicit ReaderPresent(std::vector<SeenEvent>& seen) : recorder_(seen) {
         platform()->setActive(true);
     }
-    ~ReaderPresent() {
-        platform()->setActive(false);
-        QAccessible::installUpdateHandler(previous_);
-        seenEvents = nullptr;
-    }
+    ~ReaderPresent() { platform()->setActive(false); }
     ReaderPresent(const ReaderPresent&) = delete;
     ReaderPresent& operator=(const ReaderPresent&) = delete;
 
@@ -72,7 +85,7 @@ public:
     }
 
 private:
-    QAccessible::UpdateHandler previous_ = nullptr;
+    EventRecorder recorder_;
 };
 
 QString name(const QAccessibleInterface* iface) {
@@ -418,10 +431,8 @@ TEST(SplashReader, TheSplashReadsItsVersionLogoAndLoadWhichShowsTheMainWindow) {
 }
 
 TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
-    installAccessibility();
     std::vector<SeenEvent> events;
-    seenEvents = &events;
-    const auto previous = QAccessible::installUpdateHandler(recordEvent);
+    const EventRecorder recorder(events);
     ASSERT_FALSE(QAccessible::isActive());
 
     {
@@ -448,9 +459,6 @@ TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
             EXPECT_FALSE(built->childrenBuilt()) << window->windowTitle().toStdString();
         }
     }
-
-    QAccessible::installUpdateHandler(previous);
-    seenEvents = nullptr;
 }
 
 } // namespace
