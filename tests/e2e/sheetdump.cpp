@@ -13,10 +13,9 @@
 //   sheetdump counts        every count box: ROW SIDE X Y WIDTH HEIGHT, SIDE left or right
 //   sheetdump footer        every footer box, left to right: X, Y, WIDTH, HEIGHT and its
 //                           caption as the sheet holds it, separated by tabs
-#include "sheet/randomsource.h"
-#include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
 #include "sheet/symboltable.h"
+#include "support/gamecaptions.h"
 #include "ui/form1design.h"
 #include "ui/form2design.h"
 #include "ui/labels/twips.h"
@@ -61,12 +60,7 @@ int dumpSheet(std::string_view arg) {
         std::fputs("sheetdump sheet N: N must be a whole number of at least 1\n", stderr);
         return 2;
     }
-    quillrun::ProgramRandomSource random;
-    quillrun::SheetGenerator generator(random);
-    SheetGrid grid;
-    for (int i = 0; i < sheet; ++i) {
-        generator.GenerateSheet(grid);
-    }
+    const SheetGrid grid = quillrun::test::nthSheet(sheet);
     std::string out;
     for (int row = 0; row < SheetGrid::LevelRows; ++row) {
         for (int column = 0; column < SheetGrid::GameColumns; ++column) {

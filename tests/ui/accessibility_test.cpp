@@ -1,6 +1,5 @@
 // Both windows as a screen reader meets them through Qt's accessibility interfaces.
 #include "app/program.h"
-#include "sheet/randomsource.h"
 #include "support/gamecaptions.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/accessibility/surfaceaccessible.h"
@@ -25,6 +24,7 @@ namespace {
 
 using test::gameCaptions;
 using test::MainWindowFixture;
+using test::nthSheet;
 
 // What the update handler saw: every event, by type and by the interface it concerns.
 struct SeenEvent {
@@ -115,16 +115,6 @@ std::vector<std::string> cellNames(QAccessibleTableInterface* table) {
         }
     }
     return names;
-}
-
-SheetGrid nthSheet(int n) {
-    ProgramRandomSource random;
-    SheetGenerator generator(random);
-    SheetGrid grid;
-    for (int i = 0; i < n; ++i) {
-        generator.GenerateSheet(grid);
-    }
-    return grid;
 }
 
 class MainWindowReader : public ::testing::Test {
