@@ -127,13 +127,10 @@ int dumpCells() {
 }
 
 int dumpLevels() {
-    // Level number boxes come in row order, one a row.
+    // A level row's number box is at its offset 0.
     std::string out;
-    int row = 0;
-    for (int index = 0; index < SheetGrid::IndexCount; ++index) {
-        if (SheetGrid::kindOf(index) == SheetGrid::Kind::LevelNumber) {
-            out += std::to_string(row++) + ' ' + box(elementBox(index)) + '\n';
-        }
+    for (int row = 0; row < SheetGrid::LevelRows; ++row) {
+        out += std::to_string(row) + ' ' + box(elementBox(SheetGrid::indexAt(row, 0))) + '\n';
     }
     return finish(out);
 }
