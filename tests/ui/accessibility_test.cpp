@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 #include "ui/form1design.h"
 #include "ui/form2.h"
+#include "ui/form2design.h"
 #include "ui/labels/twips.h"
 #include "windowfixture.h"
 
@@ -17,6 +18,7 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillrun {
@@ -96,6 +98,21 @@ QString name(const QAccessibleInterface* iface) {
 QRect screenBox(const QWidget& window, int left, int top, int width, int height) {
     const QRect box = boxFromTwips(left, top, width, height);
     return {window.mapToGlobal(box.topLeft()), box.size()};
+}
+
+QRect screenBox(const QWidget& window, const LabelDesign& design) {
+    return screenBox(window, design.left, design.top, design.width, design.height);
+}
+
+// The splash label the design names `control`.
+const LabelDesign& splashLabel(std::string_view control) {
+    for (const LabelDesign& design : form2::labels()) {
+        if (design.name == control) {
+            return design;
+        }
+    }
+    ADD_FAILURE() << "no splash label " << control;
+    return form2::labels().front();
 }
 
 // A press as a reader makes it; the handler runs from the event loop.
@@ -263,10 +280,11 @@ TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundT
             screenBox(window, design.left, design.top, design.width, design.height);
         const int row = SheetGrid::rowOf(index);
         const int offset = SheetGrid::offsetOf(index);
-        QAccessibleInterface* element =
-            index >= SheetGrid::FooterFirstIndex ? sheet()->child(1225 + offset)
-            : offset == 0                        ? sheet()->child(25 * row)
-                          : table()->cellAt(row, offset == 28 ? 23 : offset - 1);
+        const int column = offset == SheetGrid::RightCountOffset ? 23 : offset - 1;
+        QAccessibleInterface* element = index >= SheetGrid::FooterFirstIndex
+                                            ? sheet()->child(1225 + offset)
+                                        : offset == 0 ? sheet()->child(25 * row)
+                                                      : table()->cellAt(row, column);
         EXPECT_EQ(element->rect(), expected);
         // Pointer review: the window hands the point to the sheet, the sheet to the element.
         // Away from the pixel lines that neighbours share, the point is this element's alone.
@@ -276,8 +294,7 @@ TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundT
     }
     for (const LabelDesign& design : form1::commandsRow()) {
         SCOPED_TRACE(design.name);
-        const QRect expected =
-            screenBox(window, design.left, design.top, design.width, design.height);
+        const QRect expected = screenBox(window, design);
         QAccessibleInterface* found = root->childAt(expected.center().x(), expected.center().y());
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->rect(), expected);
@@ -405,9 +422,9 @@ TEST(SplashReader, TheSplashReadsItsVersionLogoAndLoadWhichShowsTheMainWindow) {
         EXPECT_EQ(name(root->child(i)), expected[i].name);
         EXPECT_EQ(root->child(i)->text(QAccessible::Description), "");
     }
-    EXPECT_EQ(root->child(1)->rect(), screenBox(splash, 360, 720, 3255, 615)) << "black";
-    EXPECT_EQ(root->child(3)->rect(), screenBox(splash, 1320, 1440, 3255, 615)) << "red";
-    EXPECT_EQ(root->child(4)->rect(), screenBox(splash, 240, 2640, 1095, 375));
+    EXPECT_EQ(root->child(1)->rect(), screenBox(splash, splashLabel("Label1(1)"))) << "black";
+    EXPECT_EQ(root->child(3)->rect(), screenBox(splash, splashLabel("Label1(2)"))) << "red";
+    EXPECT_EQ(root->child(4)->rect(), screenBox(splash, splashLabel("Label2")));
 
     Form1& main = program.mainWindow();
     EXPECT_FALSE(main.isVisible());
