@@ -13,10 +13,9 @@
 //   sheetdump counts        every count box: ROW SIDE X Y WIDTH HEIGHT, SIDE left or right
 //   sheetdump footer        every footer box, left to right: X, Y, WIDTH, HEIGHT and its
 //                           caption as the sheet holds it, separated by tabs
-#include "sheet/randomsource.h"
-#include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
 #include "sheet/symboltable.h"
+#include "support/gamecaptions.h"
 #include "ui/form1design.h"
 #include "ui/form2design.h"
 #include "ui/labels/twips.h"
@@ -61,12 +60,7 @@ int dumpSheet(std::string_view arg) {
         std::fputs("sheetdump sheet N: N must be a whole number of at least 1\n", stderr);
         return 2;
     }
-    quillrun::ProgramRandomSource random;
-    quillrun::SheetGenerator generator(random);
-    SheetGrid grid;
-    for (int i = 0; i < sheet; ++i) {
-        generator.GenerateSheet(grid);
-    }
+    const SheetGrid grid = quillrun::test::nthSheet(sheet);
     std::string out;
     for (int row = 0; row < SheetGrid::LevelRows; ++row) {
         for (int column = 0; column < SheetGrid::GameColumns; ++column) {
@@ -133,13 +127,10 @@ int dumpCells() {
 }
 
 int dumpLevels() {
-    // Level number boxes come in row order, one a row.
+    // A level row's number box is at its offset 0.
     std::string out;
-    int row = 0;
-    for (int index = 0; index < SheetGrid::IndexCount; ++index) {
-        if (SheetGrid::kindOf(index) == SheetGrid::Kind::LevelNumber) {
-            out += std::to_string(row++) + ' ' + box(elementBox(index)) + '\n';
-        }
+    for (int row = 0; row < SheetGrid::LevelRows; ++row) {
+        out += std::to_string(row) + ' ' + box(elementBox(SheetGrid::indexAt(row, 0))) + '\n';
     }
     return finish(out);
 }

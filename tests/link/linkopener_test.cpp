@@ -22,6 +22,16 @@ using test::EnvironmentOverride;
 using test::FakeOpener;
 using Ending = FakeOpener::Ending;
 
+// Writes a shell script of `body` to `file`, executable by its owner unless told otherwise.
+void writeScript(const QString& file, const QString& body, bool executable = true) {
+    QFile script(file);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\n" + body).toUtf8());
+    script.close();
+    script.setPermissions(executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                     : QFile::ReadOwner | QFile::WriteOwner);
+}
+
 QByteArray pathWithFirst(const QString& folder) {
     return QFile::encodeName(folder + u':' + qEnvironmentVariable("PATH"));
 }
@@ -123,22 +133,17 @@ TEST(LinkOpener, LooksTheOpenerUpInAbsolutePathEntriesOnly) {
     ASSERT_TRUE(start.isValid());
     ASSERT_TRUE(QDir(start.path()).mkpath(QStringLiteral("bin")));
     ASSERT_TRUE(QDir(start.path()).mkpath(QStringLiteral("folder/xdg-open")));
-    const auto writeScript = [](const QString& file, const QString& mark, bool executable) {
-        QFile script(file);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\n: > '%1'\n").arg(mark).toUtf8());
-        script.close();
-        script.setPermissions(executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                         : QFile::ReadOwner | QFile::WriteOwner);
+    const auto writeTrap = [](const QString& file, const QString& mark, bool executable) {
+        writeScript(file, QStringLiteral(": > '%1'\n").arg(mark), executable);
     };
     const QString marks[] = {start.filePath(QStringLiteral("ran-here")),
                              start.filePath(QStringLiteral("ran-bin")),
                              start.filePath(QStringLiteral("ran-unexecutable"))};
-    writeScript(start.filePath(QStringLiteral("xdg-open")), marks[0], true);
-    writeScript(start.filePath(QStringLiteral("bin/xdg-open")), marks[1], true);
+    writeTrap(start.filePath(QStringLiteral("xdg-open")), marks[0], true);
+    writeTrap(start.filePath(QStringLiteral("bin/xdg-open")), marks[1], true);
     QTemporaryDir plain;
     ASSERT_TRUE(plain.isValid());
-    writeScript(plain.filePath(QStringLiteral("xdg-open")), marks[2], false);
+    writeTrap(plain.filePath(QStringLiteral("xdg-open")), marks[2], false);
     const QString absoluteFolder = start.filePath(QStringLiteral("folder"));
 
     const struct {
@@ -188,13 +193,6 @@ TEST(LinkOpener, WhatTheOpenerLooksUpComesFromAbsolutePathEntriesOnly) {
     QTemporaryDir browserDir;
     ASSERT_TRUE(start.isValid() && openerDir.isValid() && browserDir.isValid());
     ASSERT_TRUE(QDir(start.path()).mkpath(QStringLiteral("bin")));
-    const auto writeScript = [](const QString& file, const QString& body) {
-        QFile script(file);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(("#!/bin/sh\n" + body).toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    };
     const QString trapMark = start.filePath(QStringLiteral("trap-ran"));
     const QString trap = QStringLiteral("echo \"$0\" >> '%1'\n").arg(trapMark);
     writeScript(start.filePath(QStringLiteral("x-www-browser")), trap);

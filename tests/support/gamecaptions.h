@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/randomsource.h"
+#include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
 
 #include <string>
@@ -16,6 +18,18 @@ inline std::vector<std::string> gameCaptions(const SheetGrid& grid) {
         }
     }
     return captions;
+}
+
+// The n-th sheet (1 for the first) of a fresh program random stream: the one a freshly started
+// program shows after n - 1 presses of "Generate New".
+inline SheetGrid nthSheet(int n) {
+    ProgramRandomSource random;
+    SheetGenerator generator(random);
+    SheetGrid grid;
+    for (int i = 0; i < n; ++i) {
+        generator.GenerateSheet(grid);
+    }
+    return grid;
 }
 
 } // namespace quillrun::test

@@ -21,7 +21,8 @@ struct PrivateCups {
     static std::optional<PrivateCups> fromEnvironment();
 };
 
-// Runs one of the print system's command-line tools against the private server.
+// Runs a command-line tool, bounded, and fails unless it exits with 0: one of the print
+// system's tools runs against the private server the environment names.
 testing::AssertionResult runTool(const QString& program, const QStringList& arguments);
 // What `lpstat -o` lists: the jobs not yet finished.
 QString pendingJobs();

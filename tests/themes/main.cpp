@@ -43,9 +43,9 @@ constexpr const char* KdeDarkBlue = "[General]\n"
                                     "ForegroundNormal=0,0,139\n";
 
 const Theme Themes[] = {
-    {"kde-dark", true, QColor(252, 252, 252)},
-    {"kde-darkblue", false, QColor(0, 0, 139)},
-    {"gtk-dark", true, std::nullopt},
+    {"kde-dark", true, QColor(252, 252, 252), KdeDark},
+    {"kde-darkblue", false, QColor(0, 0, 139), KdeDarkBlue},
+    {"gtk-dark", true, std::nullopt, nullptr},
 };
 
 const Theme* theme = nullptr;
@@ -121,11 +121,8 @@ int main(int argc, char* argv[]) {
     if (!config.isValid()) {
         return 1;
     }
-    const std::string name = theme->name;
-    if (name == "kde-dark") {
-        setKdeSession(config, KdeDark);
-    } else if (name == "kde-darkblue") {
-        setKdeSession(config, KdeDarkBlue);
+    if (theme->kdeglobals != nullptr) {
+        setKdeSession(config, theme->kdeglobals);
     } else {
         const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                                QStringLiteral("/platformthemes/libqgtk3.so");

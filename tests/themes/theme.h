@@ -14,6 +14,8 @@ struct Theme {
     bool dark;
     // The window text the theme gives, when known exactly.
     std::optional<QColor> windowText;
+    // The KDE session's kdeglobals that sets the theme up; nullptr for a GTK theme.
+    const char* kdeglobals;
 };
 
 const Theme& currentTheme();

@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "sheet/randomsource.h"
 #include "support/pdftext.h"
+#include "support/privatecups.h"
 #include "theme.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -121,6 +121,10 @@ void expectLegibleInk(const QImage& picture, const Form1& window,
                                << " labels have the wrong ink:" << shown.str();
 }
 
+// The texts of the main window: level numbers, game cells, the footer's two texts, commands
+// and legend.
+constexpr int MainWindowTexts = 49 + 1078 + 2 + 5 + 7;
+
 struct MainWindow {
     ProgramRandomSource random;
     Form1 window{random};
@@ -145,8 +149,7 @@ TEST(Theme, EveryTextOfTheMainWindowIsLegibleOnTheScreen) {
     int checked = 0;
     expectLegibleInk(
         grab, main.window, [](const QRect& box) { return box; }, checked);
-    // Level numbers, game cells, the footer's two texts, commands and legend.
-    EXPECT_EQ(checked, 49 + 1078 + 2 + 5 + 7);
+    EXPECT_EQ(checked, MainWindowTexts);
 }
 
 TEST(Theme, EveryTextOfTheMainWindowIsLegibleOnPaper) {
@@ -172,13 +175,11 @@ TEST(Theme, EveryTextOfTheMainWindowIsLegibleOnPaper) {
     file.write(pdf);
     file.close();
     constexpr int Dpi = 200;
-    QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
-                  QStringLiteral("-singlefile"), file.fileName(),
-                  dir.filePath(QStringLiteral("page"))});
-    ASSERT_TRUE(raster.waitForFinished(60000)) << "pdftoppm (poppler-utils) did not run";
-    ASSERT_EQ(raster.exitCode(), 0) << raster.readAllStandardError().toStdString();
+    ASSERT_TRUE(runTool(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
+                         QStringLiteral("-singlefile"), file.fileName(),
+                         dir.filePath(QStringLiteral("page"))}))
+        << "pdftoppm comes with poppler-utils";
     const QImage page(dir.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
 
@@ -196,7 +197,7 @@ TEST(Theme, EveryTextOfTheMainWindowIsLegibleOnPaper) {
     };
     int checked = 0;
     expectLegibleInk(page, main.window, toPage, checked);
-    EXPECT_EQ(checked, 49 + 1078 + 2 + 5 + 7);
+    EXPECT_EQ(checked, MainWindowTexts);
 }
 
 // The splash keeps its fixed word colours on the desktop's own button face.

@@ -1,12 +1,12 @@
 // Both windows as a screen reader meets them through Qt's accessibility interfaces.
 #include "app/program.h"
-#include "sheet/randomsource.h"
 #include "support/gamecaptions.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/accessibility/surfaceaccessible.h"
 #include "ui/form1.h"
 #include "ui/form1design.h"
 #include "ui/form2.h"
+#include "ui/form2design.h"
 #include "ui/labels/twips.h"
 #include "windowfixture.h"
 
@@ -18,6 +18,7 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillrun {
@@ -25,6 +26,7 @@ namespace {
 
 using test::gameCaptions;
 using test::MainWindowFixture;
+using test::nthSheet;
 
 // What the update handler saw: every event, by type and by the interface it concerns.
 struct SeenEvent {
@@ -49,21 +51,34 @@ void recordEvent(QAccessibleEvent* event) {
         {event->type(), iface, iface != nullptr ? iface->parent() : nullptr, change});
 }
 
+// Sends Qt's accessibility events to `seen` instead of a bridge while it lives; Qt's
+// accessibility stays as it is (off unless something turns it on).
+class EventRecorder {
+public:
+    explicit EventRecorder(std::vector<SeenEvent>& seen) {
+        installAccessibility();
+        seenEvents = &seen;
+        previous_ = QAccessible::installUpdateHandler(recordEvent);
+    }
+    ~EventRecorder() {
+        QAccessible::installUpdateHandler(previous_);
+        seenEvents = nullptr;
+    }
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
 // Turns Qt's accessibility on as a screen reader's arrival does, with the events going to
 // `seen` instead of a bridge; off again at the end.
 class ReaderPresent {
 public:
-    explicit ReaderPresent(std::vector<SeenEvent>& seen) {
-        installAccessibility();
-        seenEvents = &seen;
-        previous_ = QAccessible::installUpdateHandler(recordEvent);
+    explicit ReaderPresent(std::vector<SeenEvent>& seen) : recorder_(seen) {
         platform()->setActive(true);
     }
-    ~ReaderPresent() {
-        platform()->setActive(false);
-        QAccessible::installUpdateHandler(previous_);
-        seenEvents = nullptr;
-    }
+    ~ReaderPresent() { platform()->setActive(false); }
     ReaderPresent(const ReaderPresent&) = delete;
     ReaderPresent& operator=(const ReaderPresent&) = delete;
 
@@ -72,7 +87,7 @@ public:
     }
 
 private:
-    QAccessible::UpdateHandler previous_ = nullptr;
+    EventRecorder recorder_;
 };
 
 QString name(const QAccessibleInterface* iface) {
@@ -83,6 +98,21 @@ QString name(const QAccessibleInterface* iface) {
 QRect screenBox(const QWidget& window, int left, int top, int width, int height) {
     const QRect box = boxFromTwips(left, top, width, height);
     return {window.mapToGlobal(box.topLeft()), box.size()};
+}
+
+QRect screenBox(const QWidget& window, const LabelDesign& design) {
+    return screenBox(window, design.left, design.top, design.width, design.height);
+}
+
+// The splash label the design names `control`.
+const LabelDesign& splashLabel(std::string_view control) {
+    for (const LabelDesign& design : form2::labels()) {
+        if (design.name == control) {
+            return design;
+        }
+    }
+    ADD_FAILURE() << "no splash label " << control;
+    return form2::labels().front();
 }
 
 // A press as a reader makes it; the handler runs from the event loop.
@@ -102,16 +132,6 @@ std::vector<std::string> cellNames(QAccessibleTableInterface* table) {
         }
     }
     return names;
-}
-
-SheetGrid nthSheet(int n) {
-    ProgramRandomSource random;
-    SheetGenerator generator(random);
-    SheetGrid grid;
-    for (int i = 0; i < n; ++i) {
-        generator.GenerateSheet(grid);
-    }
-    return grid;
 }
 
 class MainWindowReader : public ::testing::Test {
@@ -260,10 +280,11 @@ TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundT
             screenBox(window, design.left, design.top, design.width, design.height);
         const int row = SheetGrid::rowOf(index);
         const int offset = SheetGrid::offsetOf(index);
-        QAccessibleInterface* element =
-            index >= SheetGrid::FooterFirstIndex ? sheet()->child(1225 + offset)
-            : offset == 0                        ? sheet()->child(25 * row)
-                          : table()->cellAt(row, offset == 28 ? 23 : offset - 1);
+        const int column = offset == SheetGrid::RightCountOffset ? 23 : offset - 1;
+        QAccessibleInterface* element = index >= SheetGrid::FooterFirstIndex
+                                            ? sheet()->child(1225 + offset)
+                                        : offset == 0 ? sheet()->child(25 * row)
+                                                      : table()->cellAt(row, column);
         EXPECT_EQ(element->rect(), expected);
         // Pointer review: the window hands the point to the sheet, the sheet to the element.
         // Away from the pixel lines that neighbours share, the point is this element's alone.
@@ -273,8 +294,7 @@ TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundT
     }
     for (const LabelDesign& design : form1::commandsRow()) {
         SCOPED_TRACE(design.name);
-        const QRect expected =
-            screenBox(window, design.left, design.top, design.width, design.height);
+        const QRect expected = screenBox(window, design);
         QAccessibleInterface* found = root->childAt(expected.center().x(), expected.center().y());
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->rect(), expected);
@@ -402,9 +422,9 @@ TEST(SplashReader, TheSplashReadsItsVersionLogoAndLoadWhichShowsTheMainWindow) {
         EXPECT_EQ(name(root->child(i)), expected[i].name);
         EXPECT_EQ(root->child(i)->text(QAccessible::Description), "");
     }
-    EXPECT_EQ(root->child(1)->rect(), screenBox(splash, 360, 720, 3255, 615)) << "black";
-    EXPECT_EQ(root->child(3)->rect(), screenBox(splash, 1320, 1440, 3255, 615)) << "red";
-    EXPECT_EQ(root->child(4)->rect(), screenBox(splash, 240, 2640, 1095, 375));
+    EXPECT_EQ(root->child(1)->rect(), screenBox(splash, splashLabel("Label1(1)"))) << "black";
+    EXPECT_EQ(root->child(3)->rect(), screenBox(splash, splashLabel("Label1(2)"))) << "red";
+    EXPECT_EQ(root->child(4)->rect(), screenBox(splash, splashLabel("Label2")));
 
     Form1& main = program.mainWindow();
     EXPECT_FALSE(main.isVisible());
@@ -418,10 +438,8 @@ TEST(SplashReader, TheSplashReadsItsVersionLogoAndLoadWhichShowsTheMainWindow) {
 }
 
 TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
-    installAccessibility();
     std::vector<SeenEvent> events;
-    seenEvents = &events;
-    const auto previous = QAccessible::installUpdateHandler(recordEvent);
+    const EventRecorder recorder(events);
     ASSERT_FALSE(QAccessible::isActive());
 
     {
@@ -448,9 +466,6 @@ TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
             EXPECT_FALSE(built->childrenBuilt()) << window->windowTitle().toStdString();
         }
     }
-
-    QAccessible::installUpdateHandler(previous);
-    seenEvents = nullptr;
 }
 
 } // namespace

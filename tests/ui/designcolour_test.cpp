@@ -54,10 +54,10 @@ TEST(TextColour, ADesktopColourOnAFixedBackgroundStaysOnlyWhileLegible) {
         {"the same grey on light grey", QColor(0x76, 0x76, 0x76), black, colours::WindowText,
          colours::LightGrey, black},
         {"light palette's black", black, black, colours::WindowText, colours::White, black},
-        {"fixed blue on white", QColor(252, 252, 252), black, Colour(0x00FF0000u), colours::White,
+        {"fixed blue on white", QColor(252, 252, 252), black, colours::Blue, colours::White,
          QColor(0, 0, 255)},
         {"fixed light text on a red special cell", QColor(252, 252, 252), black, colours::Paper,
-         Colour(0x000000FFu), QColor(240, 244, 232)},
+         colours::Red, QColor(240, 244, 232)},
         {"desktop text on the desktop's button face", QColor(252, 252, 252), black,
          colours::WindowText, colours::ButtonFace, QColor(252, 252, 252)},
     };

@@ -5,6 +5,7 @@
 #include "printjobs.h"
 #include "sheet/randomsource.h"
 #include "support/environmentoverride.h"
+#include "support/modalbox.h"
 #include "support/pdftext.h"
 #include "support/privatecups.h"
 #include "ui/form1.h"
@@ -18,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <functional>
@@ -312,11 +312,11 @@ protected:
 
         Seen seen;
         QElapsedTimer clock;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || seen.box) {
+        // The one box the print may show: what it says and offers, seen as it opens, then OK.
+        const auto answer = [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) {
+                modal->close();
                 return;
             }
             seen.box = true;
@@ -327,14 +327,12 @@ protected:
             }
             seen.waitPointerAtTheBox = QGuiApplication::overrideCursor() != nullptr;
             box->done(QMessageBox::Ok);
-        });
-        poll.start();
+        };
         clock.start();
-        click({140, 70});
+        test::answerModals([&] { click({140, 70}); }, {answer});
         if (!seen.box) {
             seen.heldMilliseconds = clock.elapsed();
         }
-        poll.stop();
         address.reset();
         test::forgetCupsServer();
         return seen;

@@ -38,17 +38,7 @@ protected:
         ASSERT_TRUE(test::waitForPrintedFile(cups->outputFile));
         const auto page = test::readPdfTextFile(cups->outputFile);
         ASSERT_TRUE(page.read) << page.error.toStdString();
-        const PrintedSheet printed = readSheet(page);
-        EXPECT_EQ(printed.stray, 0);
-        for (int row = 0; row < 49; ++row) {
-            EXPECT_EQ(printed.levels[row], QString::number(48 - row));
-            for (int column = 0; column < 22; ++column) {
-                const auto caption =
-                    window.sheet().element(SheetGrid::gameCellIndex(row, column)).caption;
-                ASSERT_EQ(printed.cells[row][column].toStdString(), caption)
-                    << "row " << row << " column " << column;
-            }
-        }
+        EXPECT_TRUE(pageShowsSheet(page, window.sheet()));
         QFile::remove(cups->outputFile);
     }
 };

@@ -8,8 +8,8 @@
 namespace quillrun {
 namespace {
 
-constexpr LabelFace Blue{"X", Colour(0x00FF0000u), false, Colour(0x00FF0000u)};
-constexpr LabelFace Red{"X", Colour(0x000000FFu), false, Colour(0x000000FFu)};
+constexpr LabelFace Blue{"X", colours::Blue, false, colours::Blue};
+constexpr LabelFace Red{"X", colours::Red, false, colours::Red};
 
 // Two opaque labels that overlap in 10..19 x 10..19: the later one is in front.
 class OverlapSurface final : public LabelSurface {

@@ -1,10 +1,22 @@
 #include "printedsheet.h"
 
+#include <QString>
 #include <cmath>
 #include <optional>
 
 namespace quillrun {
 
+namespace {
+
+// The grid as a printed or saved page shows it.
+struct PrintedSheet {
+    QString levels[49];
+    QString cells[49][22];
+    int stray = 0;
+};
+
+// Reads the grid back from a page: each word goes to the game cell whose centre is nearest, with
+// the page's scale and offset found from where level 48 and level 0 landed.
 PrintedSheet readSheet(const test::PdfTextLayer& page) {
     PrintedSheet sheet;
     std::optional<test::PdfWord> top, bottom;
@@ -48,6 +60,8 @@ PrintedSheet readSheet(const test::PdfTextLayer& page) {
     }
     return sheet;
 }
+
+} // namespace
 
 ::testing::AssertionResult pageShowsSheet(const test::PdfTextLayer& page, const SheetGrid& sheet) {
     const PrintedSheet printed = readSheet(page);
