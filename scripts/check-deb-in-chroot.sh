@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian package on a clean Debian 12 (bookworm) root and starts the program there
-# under Xvfb, to prove that the package's own Depends bring everything the program needs.
+# Installs the Debian package on a clean root of the host's own Debian release (12 "bookworm" or
+# 13 "trixie", the release it was built on) and starts the program there under Xvfb, to prove
+# that the package's own Depends bring everything the program needs there.
 #   check-deb-in-chroot.sh [PACKAGE.deb]     default: the one scripts/build-deb.sh made
 # The clean root is scripts/lib/clean-root.sh's: bootstrapped once, kept as a tarball in
 # build/chroot/, unpacked afresh on every run. Needs root, and debootstrap while there is no
@@ -27,7 +28,7 @@ else
 fi
 [[ -f $deb ]] || fail "no package at $deb (run scripts/build-deb.sh first)"
 
-cache_dir=$CLEAN_ROOT_DIR
+cache_dir=$CLEAN_ROOT_LOGS
 root=$CLEAN_ROOT
 in_root=("${CLEAN_ROOT_RUN[@]}")
 

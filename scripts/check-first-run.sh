@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Proves the README's commands as a newcomer meets them: on a clean Debian 12 root with only git,
+# Proves the README's commands as a newcomer meets them: on a clean root of the host's own Debian
+# release (12 or 13; CLEAN_ROOT_SUITE=bookworm or trixie chooses another) with only git,
 # ca-certificates and sudo added, a user with sudo clones this checkout and runs scripts/run.sh
 # as the very first command, and the splash window must appear; then, in the same root,
 # scripts/install-deps.sh test must add the rest without asking anything.
@@ -13,7 +14,7 @@ CLEAN_ROOT_NAME=check-first-run
 source "$(dirname "$0")/lib/clean-root.sh"
 repo=$CLEAN_ROOT_REPO
 root=$CLEAN_ROOT
-logs=$CLEAN_ROOT_DIR
+logs=$CLEAN_ROOT_LOGS
 SECONDS=0
 
 skip() { clean_root_skip "$@"; }

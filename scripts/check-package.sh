@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package and proves it on a freshly bootstrapped Debian 12 root. Needs root
+# Builds the Debian package and proves it on a freshly bootstrapped root of the
+# host's own Debian release (12 or 13). Needs root
 # (debootstrap, chroot, mounts); exits 77, "skipped" to CTest, for anyone else, before anything
 # would ask for a password.
 set -euo pipefail

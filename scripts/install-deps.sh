@@ -30,6 +30,7 @@ test_packages=(
 
 package_packages=(
     debootstrap           # a clean Debian root for the package and the first run
+    file                  # CPack's Debian generator runs it on every packaged file
 )
 
 packages=("${run_packages[@]}")
@@ -65,7 +66,10 @@ else
     exit 1
 fi
 
-# apt's own progress shows: on a fresh machine the download takes a while.
+# apt's own progress shows: on a fresh machine the download takes a while. Another apt or dpkg
+# running (an unattended upgrade, a second install) holds their lock: apt waits for it, up to
+# ten minutes, rather than failing at once.
 echo "install-deps: installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+"${as_root[@]}" "${apt[@]}" update -qq
+"${as_root[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

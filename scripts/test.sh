@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: a normal build, and
-# one with AddressSanitizer and UndefinedBehaviorSanitizer. Fails if either run fails. When tests
-# were skipped, the last line says how many and why.
+# one with AddressSanitizer and UndefinedBehaviorSanitizer. Run as root, it then runs all of that
+# once more in a clean root of the other Debian release (scripts/check-other-release.sh). Fails if
+# any run fails. When tests were skipped, the last line says how many and why.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 
@@ -31,9 +32,11 @@ build_and_test() {
 
 # "build/release name reason" for every test CTest reports skipped: the name from CTest's list of
 # tests that did not run, the reason from the first line of the test's own output that says
-# "skipped" (for a GoogleTest skip, "FILE:LINE: Skipped", the line after it, its message).
+# "skipped" (for a GoogleTest skip, "FILE:LINE: Skipped", the line after it, its message). Steps
+# of this script's own that were skipped are in $outputs/skipped, in the same form.
 skipped_tests() {
     local dir log
+    [[ -f $outputs/skipped ]] && cat "$outputs/skipped"
     for dir in "$@"; do
         log=$outputs/${dir//\//_}.log
         [[ -f $log ]] || continue
@@ -68,6 +71,25 @@ build_and_test build/release -DCMAKE_BUILD_TYPE=Release -DQUILLRUN_SANITIZE=OFF 
     -DQUILLRUN_BUILD_TESTS=ON -DQUILLRUN_BUILD_BENCHMARKS=ON
 build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLRUN_SANITIZE=ON \
     -DQUILLRUN_BUILD_TESTS=ON -DQUILLRUN_BUILD_BENCHMARKS=ON
+
+# The other Debian release, in a clean root: only from the host's own run, never from within it.
+if [[ -n ${QUILLRUN_IN_OTHER_RELEASE:-} ]]; then
+    echo "== the other release: this run is the other release's own, which does not cross again"
+else
+    echo "== the other release"
+    scripts/check-other-release.sh 2>"$outputs/other-release.err"
+    other_status=$?
+    cat "$outputs/other-release.err" >&2
+    case $other_status in
+    0) ;;
+    77)
+        reason=$(sed -n 's/^check-other-release: skipped: //p' "$outputs/other-release.err")
+        echo "scripts/check-other-release.sh the-whole-suite-on-the-other-release" \
+            "${reason:-it gave no reason}" >>"$outputs/skipped"
+        ;;
+    *) status=1 ;;
+    esac
+fi
 
 skipped=$(skipped_tests "${builds[@]}")
 if [[ -n $skipped ]]; then
