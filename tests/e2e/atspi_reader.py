@@ -24,6 +24,8 @@ reads or works it as a reader does:
                              New", and reads the sheet again until it differs or SECONDS pass,
                              into file AFTER
 
+A role is written as its AT-SPI constant in words ("push button" for ROLE_PUSH_BUTTON), the same
+on every at-spi2 release, whatever name the release gives it.
 sheet, extents and follow take the sheet's shape, the elements' boxes and the footer's captions
 from sheetdump (through e2e.py beside this file), which reads the program's own tables.
 Needs Debian's /usr/bin/python3 with python3-pyatspi and a session bus that runs the
@@ -53,6 +55,14 @@ def per_row():
     """Children of the table per level row: the level number, the left count box, the game
     cells and the right count box."""
     return design().columns + 3
+
+
+def role_of(acc):
+    """The accessible's role by its AT-SPI constant ("push button" for ROLE_PUSH_BUTTON): the
+    role itself rather than at-spi2's name for it, which differs between releases (at-spi2-core
+    2.56 names a push button "button")."""
+    constant = str(pyatspi.Role(int(acc.getRole())))
+    return constant.removeprefix("ROLE_").lower().replace("_", " ")
 
 
 def application(pid):
@@ -107,12 +117,12 @@ def cmd_wait_app(pid, seconds):
 
 def cmd_windows(pid):
     for win in app_or_fail(pid):
-        print(f"{win.getRoleName()}\t{win.name}")
+        print(f"{role_of(win)}\t{win.name}")
 
 
 def cmd_children(pid, name):
     for child in window(app_or_fail(pid), name):
-        print("\t".join([child.getRoleName(), child.name, child.description,
+        print("\t".join([role_of(child), child.name, child.description,
                          ",".join(actions(child))]))
 
 
@@ -149,10 +159,10 @@ def read_sheet(table):
     for r in range(rows):
         level, *cells = children[step * r:step * (r + 1)]
         if level.getRole() != pyatspi.ROLE_TABLE_ROW_HEADER or level.name != str(rows - 1 - r):
-            problems.append(f"row {r} is headed by {level.getRoleName()} {level.name!r}")
+            problems.append(f"row {r} is headed by {role_of(level)} {level.name!r}")
         roles = {cell.getRole() for cell in cells}
         if roles != {pyatspi.ROLE_TABLE_CELL}:
-            problems.append(f"row {r} holds {sorted({c.getRoleName() for c in cells})}")
+            problems.append(f"row {r} holds {sorted({role_of(c) for c in cells})}")
         if cells[0].name or cells[-1].name:
             problems.append(f"row {r}: a count box is not blank")
         names.append([cell.name for cell in cells[1:-1]])
@@ -221,7 +231,7 @@ def cmd_at_point(pid, x, y):
         if found is None:
             break
         acc = found
-    print(f"{acc.getRoleName()}\t{acc.name}")
+    print(f"{role_of(acc)}\t{acc.name}")
 
 
 def cmd_wait_name(pid, name, seconds):

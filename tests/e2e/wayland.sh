@@ -78,6 +78,9 @@ runs_on_wayland() {
 }
 
 e2e_section "no platform chosen, XWayland there"
+# Both windows are placed on the screen as designed: it must be weston's whole output.
+e2e_equal "XWayland's screen is weston's output, 1280 x 1024" "1280x1024" \
+    "$(xdpyinfo 2>/dev/null | awk '/^ *dimensions:/ { print $2; exit }')"
 start_in_session
 splash=$(e2e_wait_window "$E2E_PID" "^${E2E_SPLASH_CAPTION}\$") ||
     e2e_abort "the splash appears as an X window"

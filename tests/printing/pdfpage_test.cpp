@@ -103,8 +103,10 @@ TEST(PdfPage, AnEmptyPictureGivesABlankPage) {
     bool painted = false;
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    const QByteArray pdf = renderPdfPage(
-        QSizeF(0, 987), [&](QPainter&) { painted = true; }, layout);
+    const auto paint = [&](QPainter&) {
+        painted = true;
+    };
+    const QByteArray pdf = renderPdfPage(QSizeF(0, 987), paint, layout);
 
     const PdfTextLayer text = readPdfText(pdf);
     ASSERT_TRUE(text.read) << text.error.toStdString();

@@ -39,9 +39,15 @@ if [[ ! -S $harness_dir/$socket ]]; then
 fi
 export WAYLAND_DISPLAY=$socket
 
-# Not rootless: one screen the size of weston's output, with no window manager on it.
-/usr/bin/Xwayland -displayfd 9 -nolisten tcp -noreset 9>"$harness_dir/display" </dev/null \
-    >"$harness_dir/xwayland.log" 2>&1 &
+# Not rootless: one screen the size of weston's output, with no window manager on it. An Xwayland
+# that knows -geometry (Xwayland 23 and later) starts its rootful screen at 640 x 480 unless told
+# the size; an older one takes the output's size and knows no such option.
+screen=()
+if /usr/bin/Xwayland -help 2>&1 | grep -q '^-geometry '; then
+    screen=(-geometry 1280x1024)
+fi
+/usr/bin/Xwayland -displayfd 9 -nolisten tcp -noreset "${screen[@]}" 9>"$harness_dir/display" \
+    </dev/null >"$harness_dir/xwayland.log" 2>&1 &
 xwayland_pid=$!
 harness_pids+=("$xwayland_pid")
 if ! display=$(harness_display_from "$harness_dir/display" "$xwayland_pid"); then

@@ -147,8 +147,10 @@ TEST(Theme, EveryTextOfTheMainWindowIsLegibleOnTheScreen) {
     const QImage grab = main.window.grab().toImage();
     ASSERT_EQ(grab.size(), main.window.clientSize());
     int checked = 0;
-    expectLegibleInk(
-        grab, main.window, [](const QRect& box) { return box; }, checked);
+    const auto onScreen = [](const QRect& box) {
+        return box;
+    };
+    expectLegibleInk(grab, main.window, onScreen, checked);
     EXPECT_EQ(checked, MainWindowTexts);
 }
 
