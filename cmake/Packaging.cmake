@@ -120,10 +120,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUILLRUN_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
-# dpkg-shlibdeps finds the linked libraries (Qt, libstdc++, libc). What it cannot see is listed by
-# hand: libcups is opened only at the first print, xdg-open is run for the web page, and the
-# program's face is Liberation Sans. Debian 12 ships Qt's xcb platform plugin in libqt6gui6
-# itself (qt6-qpa-plugins has only the VNC one), so shlibdeps covers that too.
+# dpkg-shlibdeps finds the linked libraries (Qt, libstdc++, libc) under the names of the release
+# the package is built on (libqt6core6 on Debian 12, libqt6core6t64 on Debian 13), so each release
+# gets a package of its own, built there. What it cannot see is listed by hand: libcups is opened
+# only at the first print, xdg-open is run for the web page, and the program's face is Liberation
+# Sans. libcups2 is the library's package on Debian 12; on Debian 13 libcups2t64 provides it.
+# Both releases ship Qt's xcb platform plugin in libqt6gui6 itself (qt6-qpa-plugins has only the
+# VNC one), so shlibdeps covers that too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, xdg-utils, fonts-liberation2")
 

@@ -191,14 +191,16 @@ clean_root_pids_inside() {
 # What a run inside the root mounted below it itself (a clean root of its own, a small disk) and
 # left behind when it was stopped, deepest first.
 clean_root_unmount_inner() {
-    local target known
-    findmnt -rn -o TARGET | grep "^$CLEAN_ROOT/" | sort -r | while read -r target; do
+    local target known targets
+    targets=$(findmnt -rn -o TARGET | awk -v root="$CLEAN_ROOT/" 'index($0, root) == 1' | sort -r)
+    while read -r target; do
+        [[ -n $target ]] || continue
         for known in "${clean_root_mounted[@]}"; do
             [[ $target == "$known" ]] && continue 2
         done
         umount "$target" 2>/dev/null || umount -l "$target" ||
             echo "$CLEAN_ROOT_NAME: could not unmount $target" >&2
-    done
+    done <<<"$targets"
     return 0
 }
 
