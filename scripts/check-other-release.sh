@@ -6,7 +6,9 @@
 # that release among them (they bootstrap nothing: the host's tarball of the release is handed
 # over). That run does not cross releases again. Its output shows as it comes, each line marked
 # with the release; all of it is kept in build/chroot/SUITE-logs/test.log.
-#   check-other-release.sh
+#   check-other-release.sh [--skipped FILE]
+# With --skipped, every test that run reports skipped is added to FILE as a line
+# "SUITE:BUILD NAME REASON" (scripts/test.sh lists them with its own).
 # The clean root is scripts/lib/clean-root.sh's. Needs root (chroot, mounts); exits 77 without it,
 # on a host of another release, or without git.
 set -euo pipefail
@@ -19,6 +21,14 @@ SECONDS=0
 skip() { clean_root_skip "$@"; }
 fail() { clean_root_fail "$@"; }
 step() { clean_root_step "$@"; }
+
+skipped_file=
+if [[ ${1:-} == --skipped && -n ${2:-} ]]; then
+    skipped_file=$2
+elif (($#)); then
+    echo "usage: check-other-release.sh [--skipped FILE]" >&2
+    exit 2
+fi
 
 ((EUID == 0)) || skip "the run on the other Debian release needs root (chroot and mounts)"
 [[ -z ${QUILLRUN_IN_OTHER_RELEASE:-} ]] ||
@@ -74,11 +84,17 @@ if ((status != 0)); then
     echo "check-other-release: what failed on $other (the whole log: $log):" >&2
     # Each build's list of failed tests, or, where it never got that far, the log's end.
     if grep -q 'The following tests FAILED:' "$log"; then
-        awk '/^== build\// { print } /The following tests FAILED:/ { on = 1 } on && /^$/ { on = 0 }
-            on { print }' "$log" >&2
+        awk '/^== build\/[a-z]+$/ { print; next }
+            /The following tests FAILED:/ { print; on = 1; next }
+            on && /^\t/ { print; next }
+            { on = 0 }' "$log" >&2
     fi
     tail -n 40 "$log" >&2
     fail "scripts/test.sh ended with status $status on $other after ${elapsed}s"
+fi
+if [[ -n $skipped_file ]]; then
+    sed -n '/^Skipped tests/,$ s|^  \(build/[a-z]*\): \([^:]*\): \(.*\)$|'"$other"':\1 \2 \3|p' "$log" \
+        >>"$skipped_file"
 fi
 summary=$(grep -E '^(test.sh:|[0-9]+% tests passed)' "$log" | tr '\n' ' ')
 

@@ -20,14 +20,17 @@ trap 'rm -rf "$outputs"' EXIT
 # Each build folder is given every setting the suite depends on, so that one made by run.sh
 # (tests and benchmarks off) is switched on, and one made here is left as it is.
 build_and_test() {
-    local dir=$1
+    local dir=$1 started=$SECONDS built
     shift
     echo "== $dir"
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null &&
-        cmake --build "$dir" -j "$jobs" &&
+    if cmake -S . -B "$dir" -G Ninja "$@" >/dev/null && cmake --build "$dir" -j "$jobs"; then
+        built=$SECONDS
         ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600 |
-        tee "$outputs/${dir//\//_}.log" ||
+            tee "$outputs/${dir//\//_}.log" || status=1
+        echo "== $dir: built in $((built - started)) s, tested in $((SECONDS - built)) s"
+    else
         status=1
+    fi
 }
 
 # "build/release name reason" for every test CTest reports skipped: the name from CTest's list of
@@ -77,7 +80,7 @@ if [[ -n ${QUILLRUN_IN_OTHER_RELEASE:-} ]]; then
     echo "== the other release: this run is the other release's own, which does not cross again"
 else
     echo "== the other release"
-    scripts/check-other-release.sh 2>"$outputs/other-release.err"
+    scripts/check-other-release.sh --skipped "$outputs/skipped" 2>"$outputs/other-release.err"
     other_status=$?
     cat "$outputs/other-release.err" >&2
     case $other_status in
@@ -90,6 +93,8 @@ else
     *) status=1 ;;
     esac
 fi
+
+echo "== ${SECONDS} s in all"
 
 skipped=$(skipped_tests "${builds[@]}")
 if [[ -n $skipped ]]; then
