@@ -96,7 +96,7 @@ if [[ -n $skipped_file ]]; then
     sed -n '/^Skipped tests/,$ s|^  \(build/[a-z]*\): \([^:]*\): \(.*\)$|'"$other"':\1 \2 \3|p' "$log" \
         >>"$skipped_file"
 fi
-summary=$(grep -E '^(test.sh:|[0-9]+% tests passed)' "$log" | tr '\n' ' ')
+summary=$(grep -E '^(test.sh:|[0-9]+% tests passed)' "$log" | paste -sd ';' | sed 's/;/; /g')
 
 step "root at its largest: $(du -sh --one-file-system "$root" | cut -f1)"
 clean_root_release
