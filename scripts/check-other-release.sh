@@ -87,6 +87,7 @@ if ((status != 0)); then
         awk '/^== build\/[a-z]+$/ { print; next }
             /The following tests FAILED:/ { print; on = 1; next }
             on && /^\t/ { print; next }
+            on && /^Errors while running CTest/ { next }
             { on = 0 }' "$log" >&2
     fi
     tail -n 40 "$log" >&2
