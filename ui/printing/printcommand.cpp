@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <algorithm>
+#include <future>
+#include <optional>
 
 namespace quillrun {
 
@@ -86,14 +88,28 @@ bool runPrintCommand(QWidget* window, const PrintFunction& print, const QString&
     HeldRequests held;
     {
         const WaitPointer waiting;
-        // The print system is asked on a thread of its own, which draws the page from what the
-        // window painted here, while the window goes on painting itself.
-        const RecordedPage page(paint);
+        // The print system is asked on the print thread, which draws the page from what the
+        // window paints here meanwhile, while the window goes on painting itself.
+        std::optional<RecordedPage> page;
+        std::promise<void> recorded;
+        const std::shared_future<void> pageReady = recorded.get_future().share();
         result = runPrintJob(
             [&] {
-                return print(jobTitle, size, [&page](QPainter& painter) { page.draw(painter); });
+                return print(jobTitle, size, [&](QPainter& painter) {
+                    pageReady.get();
+                    page->draw(painter);
+                });
             },
-            held);
+            held,
+            [&] {
+                try {
+                    page.emplace(paint);
+                    recorded.set_value();
+                } catch (...) {
+                    recorded.set_exception(std::current_exception());
+                    throw;
+                }
+            });
     }
     // The user asked to leave meanwhile: the program ends now, whatever became of the print,
     // without a box to answer first. A job that the print system took still prints.

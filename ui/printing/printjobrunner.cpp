@@ -3,10 +3,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
+#include <algorithm>
+#include <climits>
+#include <condition_variable>
 #include <exception>
+#include <future>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 namespace quillrun {
 
@@ -71,44 +79,247 @@ private:
 
 } // namespace
 
+namespace {
+
+// The paint engine a page is recorded with: it keeps what the window's painting draws, which is
+// fills, images and text, and nothing else.
+class RecordingEngine final : public QPaintEngine {
+public:
+    RecordingEngine(std::vector<RecordedPage::Step>& steps, std::vector<QFont>& fonts)
+        : QPaintEngine(QPaintEngine::AllFeatures), steps_(steps), fonts_(fonts) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& state) override {
+        const QPaintEngine::DirtyFlags dirty = state.state();
+        if (dirty & DirtyTransform) {
+            transform_ = state.transform();
+        }
+        if (dirty & DirtyBrush) {
+            brush_ = state.brush().color();
+        }
+        if (dirty & DirtyPen) {
+            pen_ = state.pen().color();
+        }
+        if (dirty & DirtyHints) {
+            lossless_ = state.renderHints().testFlag(QPainter::LosslessImageRendering);
+        }
+    }
+
+    void drawRects(const QRectF* rects, int count) override {
+        for (int i = 0; i < count; ++i) {
+            steps_.push_back({.kind = RecordedPage::Step::Kind::Fill,
+                              .transform = transform_,
+                              .box = rects[i],
+                              .colour = brush_});
+        }
+    }
+    void drawRects(const QRect* rects, int count) override {
+        for (int i = 0; i < count; ++i) {
+            const QRectF rect(rects[i]);
+            drawRects(&rect, 1);
+        }
+    }
+
+    void drawPixmap(const QRectF& box, const QPixmap& pixmap, const QRectF& source) override {
+        drawImage(box, pixmap.toImage(), source, Qt::AutoColor);
+    }
+    void drawImage(const QRectF& box, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags) override {
+        steps_.push_back({.kind = RecordedPage::Step::Kind::Image,
+                          .transform = transform_,
+                          .box = box,
+                          .image = image,
+                          .source = source,
+                          .lossless = lossless_});
+    }
+
+    void drawTextItem(const QPointF& baseline, const QTextItem& item) override {
+        const QFont font = item.font();
+        if (fonts_.empty() || fonts_[std::size_t(fontIndex_)] != font) {
+            const auto known = std::find(fonts_.begin(), fonts_.end(), font);
+            fontIndex_ = int(known - fonts_.begin());
+            if (known == fonts_.end()) {
+                fonts_.push_back(font);
+            }
+        }
+        steps_.push_back({.kind = RecordedPage::Step::Kind::Text,
+                          .transform = transform_,
+                          .colour = pen_,
+                          .baseline = baseline,
+                          .text = item.text(),
+                          .font = fontIndex_});
+    }
+
+private:
+    std::vector<RecordedPage::Step>& steps_;
+    std::vector<QFont>& fonts_;
+    QTransform transform_;
+    QColor brush_;
+    QColor pen_;
+    bool lossless_ = false;
+    int fontIndex_ = 0;
+};
+
+// What a page is recorded on: a device of the screen's resolution.
+class RecordingDevice final : public QPaintDevice {
+public:
+    RecordingDevice(std::vector<RecordedPage::Step>& steps, std::vector<QFont>& fonts)
+        : engine_(steps, fonts) {}
+    ~RecordingDevice() override = default;
+    RecordingDevice(const RecordingDevice&) = delete;
+    RecordingDevice& operator=(const RecordingDevice&) = delete;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 1 << 16;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return (1 << 16) * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    mutable RecordingEngine engine_;
+};
+
+} // namespace
+
 RecordedPage::RecordedPage(const std::function<void(QPainter&)>& paint) {
-    QPainter painter(&picture_);
+    RecordingDevice device(steps_, fonts_);
+    QPainter painter(&device);
     painter.scale(RecordingScale, RecordingScale);
     paint(painter);
 }
 
 void RecordedPage::draw(QPainter& painter) const {
     painter.save();
-    // A picture plays itself back scaled from the screen's resolution to the device's; the page
-    // keeps the painter's own coordinates instead.
-    const QPaintDevice& device = *painter.device();
-    painter.scale(qreal(picture_.logicalDpiX()) / device.logicalDpiX() / RecordingScale,
-                  qreal(picture_.logicalDpiY()) / device.logicalDpiY() / RecordingScale);
-    // A picture does not keep this hint; every image of a page is flat colour and lettering,
-    // which a lossless image keeps sharper and smaller than the JPEG a PDF would otherwise get.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    picture_.play(&painter);
+    // Back from the recording's scale to the painter's own coordinates.
+    const QTransform base =
+        QTransform::fromScale(1 / RecordingScale, 1 / RecordingScale) * painter.transform();
+    const QTransform* transform = nullptr;
+    int font = -1;
+    for (const Step& step : steps_) {
+        if (transform == nullptr || step.transform != *transform) {
+            transform = &step.transform;
+            painter.setTransform(step.transform * base);
+        }
+        switch (step.kind) {
+        case Step::Kind::Fill:
+            painter.fillRect(step.box, step.colour);
+            break;
+        case Step::Kind::Image:
+            painter.setRenderHint(QPainter::LosslessImageRendering, step.lossless);
+            painter.drawImage(step.box, step.image, step.source);
+            break;
+        case Step::Kind::Text:
+            if (step.font != font) {
+                font = step.font;
+                painter.setFont(fonts_[std::size_t(font)]);
+            }
+            painter.setPen(step.colour);
+            painter.drawText(step.baseline, step.text);
+            break;
+        }
+    }
     painter.restore();
 }
 
-PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& held) {
+namespace {
+
+// The one thread that prints run on, for the program's whole life. What Qt's fonts and the print
+// system's library keep per thread (loaded faces, the client's settings) then stays from one
+// print to the next, as it does on the window's thread, and a print is no slower there. It is
+// never ended: when the program ends it waits, idle, for a print that does not come.
+class PrintThread {
+public:
+    static PrintThread& instance() {
+        static PrintThread* const thread = new PrintThread;
+        return *thread;
+    }
+
+    void start(std::function<void()> job) {
+        const std::lock_guard lock(mutex_);
+        job_ = std::move(job);
+        wake_.notify_one();
+    }
+
+private:
+    PrintThread() : thread_([this] { serve(); }) {}
+
+    [[noreturn]] void serve() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return bool(job_); });
+                job = std::exchange(job_, {});
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::function<void()> job_;
+    std::thread thread_;
+};
+
+} // namespace
+
+PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& held,
+                        const std::function<void()>& meanwhile) {
     const InputHold hold(held);
     QEventLoop loop;
     PrintResult result;
     std::exception_ptr failure;
-    std::thread worker([&] {
+    std::promise<void> finished;
+    PrintThread::instance().start([&] {
         try {
             result = job();
         } catch (...) {
             failure = std::current_exception();
         }
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        finished.set_value();
     });
+    std::exception_ptr failedMeanwhile;
+    if (meanwhile) {
+        try {
+            meanwhile();
+        } catch (...) {
+            failedMeanwhile = std::current_exception();
+        }
+    }
     // Painting, the window manager's pings and timers go on in here. Should the event loop be
     // told to end regardless (the program ending), the print is still waited for: it is bounded
     // by its own deadline.
     loop.exec();
-    worker.join();
+    finished.get_future().wait();
+    if (failedMeanwhile) {
+        std::rethrow_exception(failedMeanwhile);
+    }
     if (failure) {
         std::rethrow_exception(failure);
     }

@@ -2,10 +2,16 @@
 
 #include "ui/printing/pageprinter.h"
 
-#include <QPicture>
+#include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QPointer>
+#include <QRectF>
 #include <QSizeF>
+#include <QString>
+#include <QTransform>
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -13,17 +19,31 @@ class QWidget;
 namespace quillrun {
 
 // A page as a window paints it, recorded on the window's thread so that a print can draw it on
-// another thread while the window goes on painting itself. Text stays text and lines stay lines.
-// One thread at a time may draw it.
+// another thread while the window goes on painting itself: its fills, images and runs of text,
+// each with its own copy of colour, font and place. Text stays text and fills stay vectors.
 class RecordedPage {
 public:
+    struct Step {
+        enum class Kind { Fill, Image, Text } kind = Kind::Fill;
+        QTransform transform{};
+        QRectF box{}; // the fill, or where the image goes
+        QColor colour{};
+        QImage image{};
+        QRectF source{}; // the part of the image drawn
+        bool lossless = false;
+        QPointF baseline{};
+        QString text{};
+        int font = 0; // in the page's fonts
+    };
+
     explicit RecordedPage(const std::function<void(QPainter&)>& paint);
 
     // Draws the page as `paint` drew it, in the same coordinates.
     void draw(QPainter& painter) const;
 
 private:
-    mutable QPicture picture_;
+    std::vector<Step> steps_;
+    std::vector<QFont> fonts_;
 };
 
 // What the user asked of the program's windows while a print held them and that is carried out
@@ -33,12 +53,14 @@ struct HeldRequests {
     QPointer<QWidget> closed;
 };
 
-// Runs `job` on a thread of its own and returns what it returned (or throws what it threw) once
-// it has ended. Meanwhile the program's windows keep painting and answering the window manager,
-// but take no input from the user: every click, key, wheel turn, shortcut and context menu is
-// dropped, not kept for later. A close asked for meanwhile is kept in `held`, and the window
-// stays open until the caller carries it out.
-PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& held);
+// Runs `job` on the print thread and returns what it returned (or throws what it threw) once it
+// has ended; `meanwhile` runs on the calling thread as soon as the job has started. Meanwhile
+// the program's windows keep painting and answering the window manager, but take no input from
+// the user: every click, key, wheel turn, shortcut and context menu is dropped, not kept for
+// later. A close asked for meanwhile is kept in `held`, and the window stays open until the
+// caller carries it out.
+PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& held,
+                        const std::function<void()>& meanwhile = {});
 
 // Whether a print holds the program's windows at the moment: no command may start then.
 bool printHoldsTheWindows();
