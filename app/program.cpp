@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 
 namespace quillrun {
@@ -37,7 +38,8 @@ Program::Program()
 
 void Program::start() {
     form2_.show();
-    warnWhenNoFontIsInstalled(&form2_);
+    // Once the event loop runs, so that the splash is painted first either way.
+    QTimer::singleShot(0, &form2_, [this] { warnWhenNoFontIsInstalled(&form2_); });
 }
 
 void Program::setEndProgram(const std::function<void()>& endProgram) {
