@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -81,8 +82,9 @@ private:
 
 namespace {
 
-// The paint engine a page is recorded with: it keeps what the window's painting draws, which is
-// fills, images and text, and nothing else.
+// The paint engine a page is recorded with. What a window's painting mostly draws, solid fills
+// and text, it keeps as such; every other figure (lines, outlines, ellipses, polygons) reaches it
+// as a path, which it keeps with the pen and brush it was drawn with.
 class RecordingEngine final : public QPaintEngine {
 public:
     RecordingEngine(std::vector<RecordedPage::Step>& steps, std::vector<QFont>& fonts)
@@ -98,10 +100,10 @@ public:
             transform_ = state.transform();
         }
         if (dirty & DirtyBrush) {
-            brush_ = state.brush().color();
+            brush_ = state.brush();
         }
         if (dirty & DirtyPen) {
-            pen_ = state.pen().color();
+            pen_ = state.pen();
         }
         if (dirty & DirtyHints) {
             lossless_ = state.renderHints().testFlag(QPainter::LosslessImageRendering);
@@ -109,11 +111,19 @@ public:
     }
 
     void drawRects(const QRectF* rects, int count) override {
+        const bool fill = pen_.style() == Qt::NoPen && brush_.style() == Qt::SolidPattern &&
+                          brush_.transform().isIdentity();
         for (int i = 0; i < count; ++i) {
-            steps_.push_back({.kind = RecordedPage::Step::Kind::Fill,
-                              .transform = transform_,
-                              .box = rects[i],
-                              .colour = brush_});
+            if (fill) {
+                steps_.push_back({.kind = RecordedPage::Step::Kind::Fill,
+                                  .transform = transform_,
+                                  .box = rects[i],
+                                  .colour = brush_.color()});
+            } else {
+                QPainterPath path;
+                path.addRect(rects[i]);
+                drawPath(path);
+            }
         }
     }
     void drawRects(const QRect* rects, int count) override {
@@ -121,6 +131,32 @@ public:
             const QRectF rect(rects[i]);
             drawRects(&rect, 1);
         }
+    }
+
+    void drawPath(const QPainterPath& path) override {
+        steps_.push_back({.kind = RecordedPage::Step::Kind::Shape,
+                          .transform = transform_,
+                          .shape = path,
+                          .pen = pen_,
+                          .brush = brush_});
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+        if (mode == PolylineMode) {
+            // An open line: stroked, never filled.
+            const QBrush brush = std::exchange(brush_, QBrush());
+            drawPath(path);
+            brush_ = brush;
+            return;
+        }
+        path.closeSubpath();
+        path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+        drawPath(path);
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override {
+        const QList<QPointF> exact(points, points + count);
+        drawPolygon(exact.constData(), count, mode);
     }
 
     void drawPixmap(const QRectF& box, const QPixmap& pixmap, const QRectF& source) override {
@@ -147,7 +183,7 @@ public:
         }
         steps_.push_back({.kind = RecordedPage::Step::Kind::Text,
                           .transform = transform_,
-                          .colour = pen_,
+                          .colour = pen_.color(),
                           .baseline = baseline,
                           .text = item.text(),
                           .font = fontIndex_});
@@ -157,8 +193,8 @@ private:
     std::vector<RecordedPage::Step>& steps_;
     std::vector<QFont>& fonts_;
     QTransform transform_;
-    QColor brush_;
-    QColor pen_;
+    QBrush brush_;
+    QPen pen_;
     bool lossless_ = false;
     int fontIndex_ = 0;
 };
@@ -228,6 +264,11 @@ void RecordedPage::draw(QPainter& painter) const {
         switch (step.kind) {
         case Step::Kind::Fill:
             painter.fillRect(step.box, step.colour);
+            break;
+        case Step::Kind::Shape:
+            painter.setPen(step.pen);
+            painter.setBrush(step.brush);
+            painter.drawPath(step.shape);
             break;
         case Step::Kind::Image:
             painter.setRenderHint(QPainter::LosslessImageRendering, step.lossless);

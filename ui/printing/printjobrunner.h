@@ -2,9 +2,12 @@
 
 #include "ui/printing/pageprinter.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
+#include <QPen>
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
@@ -19,15 +22,19 @@ class QWidget;
 namespace quillrun {
 
 // A page as a window paints it, recorded on the window's thread so that a print can draw it on
-// another thread while the window goes on painting itself: its fills, images and runs of text,
-// each with its own copy of colour, font and place. Text stays text and fills stay vectors.
+// another thread while the window goes on painting itself: its fills, figures, images and runs
+// of text, each with its own copy of colour, font and place. Text stays text and figures stay
+// vectors.
 class RecordedPage {
 public:
     struct Step {
-        enum class Kind { Fill, Image, Text } kind = Kind::Fill;
+        enum class Kind { Fill, Shape, Image, Text } kind = Kind::Fill;
         QTransform transform{};
         QRectF box{}; // the fill, or where the image goes
         QColor colour{};
+        QPainterPath shape{}; // any other figure, drawn with its pen and brush
+        QPen pen{};
+        QBrush brush{};
         QImage image{};
         QRectF source{}; // the part of the image drawn
         bool lossless = false;
