@@ -19,8 +19,9 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Shows the splash window, the only visible window until "Load ::".
-    void start() { form2_.show(); }
+    // Shows the splash window, the only visible window until "Load ::". Where no font at all is
+    // installed, says so first, on stderr and in a box, and goes on.
+    void start();
 
     Form1& mainWindow() { return *form1_; }
     Form2& splashWindow() { return form2_; }

@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 #include "ui/printing/pageprinter.h"
 #include "ui/printing/pdfpage.h"
+#include "ui/printing/printcommand.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -113,6 +114,37 @@ void PrintThroughCups(benchmark::State& state) {
     }
 }
 BENCHMARK(PrintThroughCups)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same print as the print command runs it: the page recorded from the window on its own
+// thread, the print system asked on a thread of its own while the window's thread goes on with
+// its events. A refusal would open the failure box, so the print function hands the command
+// a taken job and keeps the true answer for after.
+void PrintCommandThroughCups(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+        state.SkipWithError("needs CUPS_SERVER: run through bench/measure-print.sh");
+        return;
+    }
+    ProgramRandomSource random;
+    Form1 window(random);
+    const auto paint = [&](QPainter& painter) {
+        window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
+    };
+    PrintResult answer;
+    const PrintFunction print = [&](const QString& title, QSizeF size,
+                                    const std::function<void(QPainter&)>& page) {
+        answer = printOnDefaultPrinter(title, size, page);
+        return PrintResult{true, answer.jobId, answer.printer, {}};
+    };
+    for (auto _ : state) {
+        runPrintCommand(&window, print, QStringLiteral("benchmark"), QSizeF(window.clientSize()),
+                        paint);
+        if (!answer.accepted) {
+            state.SkipWithError(answer.message.toUtf8().constData());
+            return;
+        }
+    }
+}
+BENCHMARK(PrintCommandThroughCups)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // With QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, Qt's AT-SPI bridge turns accessibility on only once
 // the accessibility bus has answered it, through the event loop, which the benchmarks never

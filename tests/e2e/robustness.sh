@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Long runs as a user could make them (run under with-cups.sh): 1,000 "[ Generate New ]" clicks
-# and then 50 prints in a row. Every click is handled (the sheet shown at the end is the stream's
-# 1,001st), every print reaches the queue, and the process's memory stays flat: resident memory
-# may grow by at most 2 MiB between a warmed-up point early in each run and its end.
+# and then 50 prints in a row, each as soon as the one before it has been taken. Every click is
+# handled (the sheet shown at the end is the stream's 1,001st), every print reaches the queue,
+# and the process's memory stays flat: resident memory may grow by at most 2 MiB between a
+# warmed-up point early in each run and its end.
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/lib.sh"
 e2e_init "$@"
@@ -72,9 +73,16 @@ e2e_check "the sheet shown is the 1,001st of the stream" \
 e2e_section "50 x [ Printing ]"
 queue_jobs() { lpstat -W completed -o "$QUILLRUN_PRINT_QUEUE" 2>/dev/null | wc -l; }
 jobs_before=$(queue_jobs)
+# A print holds the window until the print system took the job, and a click made meanwhile is
+# dropped, not carried out later: each print is clicked once the one before it is done, which
+# the caption tells (the credits caption, then the printing one again).
 print_ten() {
-    # 135 and 175, both on "[ Printing ]".
-    clicks "$main" 135 72 10 100 && e2e_wait_caption "$main" "$E2E_PRINTING_CAPTION" 60 && drained
+    local i
+    for ((i = 0; i < 10; i++)); do
+        # 135 and 175, both on "[ Printing ]".
+        e2e_click "$main" $((135 + 40 * (i % 2))) 72 &&
+            e2e_wait_caption "$main" "$E2E_PRINTING_CAPTION" 60 && drained || return 1
+    done
 }
 e2e_check "the first 10 prints are taken" print_ten
 before=$(rss_kib "$pid")

@@ -1,18 +1,32 @@
-"""xclient.py delete|close WINDOW: the X client messages a window manager or its user sends.
+"""xclient.py delete|close|ping|cover WINDOW [SECONDS]: the X client messages a window manager
+or its user sends, and what a window manager waits for.
 
   delete WINDOW  WM_DELETE_WINDOW straight to WINDOW, as a window manager does when the user
                  closes it; needs no window manager.
   close WINDOW   the EWMH _NET_CLOSE_WINDOW request to the root window, as a pager or the
                  window's close button asks the window manager; the window manager then sends
                  WM_DELETE_WINDOW itself. Needs a window manager on DISPLAY.
+  ping WINDOW [SECONDS]
+                 the EWMH _NET_WM_PING a window manager sends to learn whether a window still
+                 answers; prints how many milliseconds the answer took and fails when none came
+                 within SECONDS (1).
+  cover WINDOW [SECONDS]
+                 lays a window of another colour over WINDOW for SECONDS (0.3), then takes it
+                 away: what lay under it must be painted again (an expose).
 
 Importable as a module: delete_window(window) and close_window(window), window an int."""
 import ctypes
+import select
 import sys
+import time
 
 CLIENT_MESSAGE = 33
 CURRENT_TIME = 0
+STRUCTURE_NOTIFY = 1 << 17
 SUBSTRUCTURE_NOTIFY_AND_REDIRECT = (1 << 19) | (1 << 20)
+CW_BACK_PIXEL = 1 << 1
+CW_OVERRIDE_REDIRECT = 1 << 9
+COVER_PIXEL = 0xFF00FF  # magenta, a colour that no window of the program shows
 
 
 class _ClientMessage(ctypes.Structure):
@@ -24,6 +38,17 @@ class _ClientMessage(ctypes.Structure):
 
 class _XEvent(ctypes.Union):
     _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+class _SetWindowAttributes(ctypes.Structure):
+    _fields_ = [("background_pixmap", ctypes.c_ulong), ("background_pixel", ctypes.c_ulong),
+                ("border_pixmap", ctypes.c_ulong), ("border_pixel", ctypes.c_ulong),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("cursor", ctypes.c_ulong)]
 
 
 def _xlib():
@@ -38,15 +63,40 @@ def _xlib():
                                 ctypes.POINTER(_XEvent)]
     xlib.XFlush.argtypes = [ctypes.c_void_p]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    xlib.XPending.argtypes = [ctypes.c_void_p]
+    xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvent)]
+    xlib.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XTranslateCoordinates.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
+    xlib.XGetGeometry.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+        ctypes.POINTER(ctypes.c_uint), ctypes.POINTER(ctypes.c_uint),
+        ctypes.POINTER(ctypes.c_uint), ctypes.POINTER(ctypes.c_uint)]
+    xlib.XCreateWindow.restype = ctypes.c_ulong
+    xlib.XCreateWindow.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+        ctypes.c_uint, ctypes.c_uint, ctypes.c_int, ctypes.c_uint, ctypes.c_void_p,
+        ctypes.c_ulong, ctypes.POINTER(_SetWindowAttributes)]
+    xlib.XMapRaised.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
     return xlib
+
+
+def _open(xlib):
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        sys.exit("cannot open the display")
+    return display
 
 
 def _send(window, message_type, data, to_root):
     """Sends a 32-bit client message about `window`, to the window itself or to the root."""
     xlib = _xlib()
-    display = xlib.XOpenDisplay(None)
-    if not display:
-        sys.exit("cannot open the display")
+    display = _open(xlib)
     try:
         event = _XEvent()
         event.xclient.type = CLIENT_MESSAGE
@@ -78,8 +128,86 @@ def close_window(window):
     _send(window, b"_NET_CLOSE_WINDOW", lambda xlib, display: [CURRENT_TIME, 2], to_root=True)
 
 
+def ping_window(window, seconds=1.0):
+    """Sends _NET_WM_PING to `window` and waits for its answer, which a client sends back to the
+    root window; returns the milliseconds it took, or None when none came in time."""
+    xlib = _xlib()
+    display = _open(xlib)
+    try:
+        root = xlib.XDefaultRootWindow(display)
+        protocols = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        ping = xlib.XInternAtom(display, b"_NET_WM_PING", 0)
+        # The answer goes to the root window, to whoever listens there for its own structure
+        # (Qt sends it so) beside the window manager, which redirects its children's.
+        xlib.XSelectInput(display, root, STRUCTURE_NOTIFY)
+        stamp = int(time.monotonic() * 1000) & 0x7FFFFFFF
+        event = _XEvent()
+        event.xclient.type = CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = protocols
+        event.xclient.format = 32
+        for i, value in enumerate([ping, stamp, window]):
+            event.xclient.data[i] = value
+        start = time.monotonic()
+        xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+        xlib.XFlush(display)
+        fd = xlib.XConnectionNumber(display)
+        answer = _XEvent()
+        while True:
+            while xlib.XPending(display):
+                xlib.XNextEvent(display, ctypes.byref(answer))
+                message = answer.xclient
+                if (message.type == CLIENT_MESSAGE and message.message_type == protocols
+                        and message.data[0] == ping and message.data[1] == stamp):
+                    return (time.monotonic() - start) * 1000
+            left = seconds - (time.monotonic() - start)
+            if left <= 0:
+                return None
+            select.select([fd], [], [], left)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
+def cover_window(window, seconds=0.3):
+    """Maps a window of another colour exactly over `window`'s client area for `seconds`, then
+    destroys it."""
+    xlib = _xlib()
+    display = _open(xlib)
+    try:
+        root = xlib.XDefaultRootWindow(display)
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        xlib.XTranslateCoordinates(display, window, root, 0, 0, ctypes.byref(x), ctypes.byref(y),
+                                   ctypes.byref(child))
+        unused_root, unused = ctypes.c_ulong(), ctypes.c_int()
+        width, height, border, depth = (ctypes.c_uint() for _ in range(4))
+        xlib.XGetGeometry(display, window, ctypes.byref(unused_root), ctypes.byref(unused),
+                          ctypes.byref(unused), ctypes.byref(width), ctypes.byref(height),
+                          ctypes.byref(border), ctypes.byref(depth))
+        attributes = _SetWindowAttributes()
+        attributes.background_pixel = COVER_PIXEL
+        attributes.override_redirect = 1
+        cover = xlib.XCreateWindow(display, root, x.value, y.value, width.value, height.value, 0,
+                                   0, 0, None, CW_BACK_PIXEL | CW_OVERRIDE_REDIRECT,
+                                   ctypes.byref(attributes))
+        xlib.XMapRaised(display, cover)
+        xlib.XSync(display, 0)
+        time.sleep(seconds)
+        xlib.XDestroyWindow(display, cover)
+        xlib.XSync(display, 0)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
 if __name__ == "__main__":
     commands = {"delete": delete_window, "close": close_window}
-    if len(sys.argv) != 3 or sys.argv[1] not in commands:
+    if len(sys.argv) == 3 and sys.argv[1] in commands:
+        commands[sys.argv[1]](int(sys.argv[2], 0))
+    elif 3 <= len(sys.argv) <= 4 and sys.argv[1] == "ping":
+        took = ping_window(int(sys.argv[2], 0), float(sys.argv[3]) if len(sys.argv) == 4 else 1)
+        if took is None:
+            sys.exit("no answer to _NET_WM_PING")
+        print(f"{took:.0f}")
+    elif 3 <= len(sys.argv) <= 4 and sys.argv[1] == "cover":
+        cover_window(int(sys.argv[2], 0), float(sys.argv[3]) if len(sys.argv) == 4 else 0.3)
+    else:
         sys.exit(__doc__)
-    commands[sys.argv[1]](int(sys.argv[2], 0))

@@ -13,12 +13,16 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace quillrun {
@@ -367,6 +371,47 @@ TEST_F(MainWindowReader, ThePressesRunTheCommandsClickHandlers) {
     generate->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QCoreApplication::processEvents();
     EXPECT_EQ(window.sheetsGenerated(), 2);
+}
+
+// A reader's press while a print holds the window does nothing, then or afterwards, as a click
+// then does: a print is one whole action.
+TEST_F(MainWindowReader, APressDuringAPrintDoesNothing) {
+    std::atomic<bool> printing = false;
+    std::atomic<bool> release = false;
+    window.setPrintFunction([&](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
+        ++f.prints;
+        printing = true;
+        for (int waited = 0; !release && waited < 10000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return PrintResult{true, 1, QStringLiteral("Office"), {}};
+    });
+    QTimer during;
+    during.setInterval(5);
+    int pressed = 0;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (!printing || release) {
+            return;
+        }
+        // Asked for by the reader, each runs from the event loop, which runs during the print.
+        for (const char* wanted : {"Generate New", "Printing", "Exit"}) {
+            command(wanted)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        if (++pressed == 3) {
+            release = true;
+        }
+    });
+    during.start();
+    press(command("Printing"));
+    during.stop();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(pressed, 3);
+    EXPECT_EQ(f.prints, 1);
+    EXPECT_EQ(window.sheetsGenerated(), 1);
+    EXPECT_EQ(f.exits, 0);
+    press(command("Generate New"));
+    EXPECT_EQ(window.sheetsGenerated(), 2) << "a press after the print runs";
 }
 
 TEST_F(MainWindowReader, EveryNewCaptionIsAnnouncedAsTheWindowsNewName) {

@@ -6,7 +6,10 @@
 #include "support/pdftext.h"
 #include "support/privatecups.h"
 #include "ui/form1design.h"
+#include "ui/printing/pageprinter.h"
+#include "ui/printing/pdfpage.h"
 #include "ui/printing/printcommand.h"
+#include "ui/printing/printjobrunner.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -16,11 +19,20 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
 
 namespace quillrun {
 namespace {
@@ -136,6 +148,43 @@ TEST_F(SaveAsPdf, OkAndACancelledDialogSaveNothing) {
         2);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_EQ(f.window->windowTitle(), caption);
+}
+
+// A name that holds a control character (pasted with its line break, say) is refused in words,
+// and the dialog comes back with the rest of the name to try again; no file is written.
+TEST_F(SaveAsPdf, ANameWithAControlCharacterIsRefusedAndAskedAgain) {
+    const struct {
+        const char* what;
+        QString name;
+    } cases[] = {
+        {"a line break", QStringLiteral("two\nlines.pdf")},
+        {"a tab", QStringLiteral("two\tlines.pdf")},
+        {"a carriage return at the end", QStringLiteral("twolines.pdf\r")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString message;
+        QString askedAgainWith;
+        EXPECT_EQ(printAndSaveAs(folder.filePath(c.name),
+                                 {[&](QWidget* modal) {
+                                      auto* box = qobject_cast<QMessageBox*>(modal);
+                                      ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+                                      message = box->text();
+                                      box->done(QMessageBox::Ok);
+                                  },
+                                  [&](QWidget* modal) {
+                                      auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                      ASSERT_NE(dialog, nullptr)
+                                          << modal->metaObject()->className();
+                                      askedAgainWith = dialog->selectedFiles().value(0);
+                                      dialog->reject();
+                                  }}),
+                  4);
+        EXPECT_TRUE(message.contains(QStringLiteral("control character"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("not saved"))) << message.toStdString();
+        EXPECT_EQ(QFileInfo(askedAgainWith).fileName(), QStringLiteral("twolines.pdf"));
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "no file is written";
+    }
 }
 
 // Return on the box means OK: saving is chosen on purpose.
@@ -270,6 +319,183 @@ TEST(PrintCommand, HoldsTheWaitPointerForThePrintOnly) {
         }
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+}
+
+// While the print system is asked, the window is held as one whole action: no click, key, wheel
+// turn, shortcut or context menu reaches it, none is carried out afterwards, and no second print
+// can start; a close that the window system asks for meanwhile is kept, and ends the program
+// once the print has settled, without a box, whether the print system took the sheet or not.
+TEST(PrintCommand, TheWindowTakesNoInputDuringThePrintAndACloseIsKept) {
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "the sheet taken" : "the sheet refused");
+        MainWindowFixture f;
+        Form1& window = *f.window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QString caption = window.windowTitle();
+        const int sheets = window.sheetsGenerated();
+        int shortcuts = 0;
+        QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), &window);
+        QObject::connect(&shortcut, &QShortcut::activated, [&] { ++shortcuts; });
+
+        std::atomic<bool> printing = false;
+        std::atomic<bool> release = false;
+        QThread* printThread = nullptr;
+        f.window->setPrintFunction(
+            [&](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
+                ++f.prints;
+                printThread = QThread::currentThread();
+                printing = true;
+                for (int waited = 0; !release && waited < 10000; ++waited) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                return PrintResult{accepted, accepted ? 7 : 0, QStringLiteral("Office"),
+                                   accepted ? QString() : QStringLiteral("No.")};
+            });
+
+        bool held = false;
+        bool closedMeanwhile = true;
+        int exitsMeanwhile = -1;
+        bool secondPrintStarted = true;
+        QTimer during;
+        during.setInterval(5);
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            if (!printing || held) {
+                return;
+            }
+            held = printHoldsTheWindows();
+            for (const QPoint point : {QPoint(20, 70), QPoint(280, 70), QPoint(140, 70),
+                                       QPoint(130, 85), QPoint(3, 500)}) {
+                QTest::mouseClick(&window, Qt::LeftButton, {}, point, 500);
+            }
+            QTest::mouseClick(&window, Qt::RightButton, {}, {130, 85}, 500);
+            QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+            QTest::keyClick(&window, Qt::Key_Return);
+            QWheelEvent wheel({130, 85}, window.mapToGlobal(QPointF(130, 85)), {}, {0, 120},
+                              Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&window, &wheel);
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, {130, 85},
+                                   window.mapToGlobal(QPoint(130, 85)));
+            QCoreApplication::sendEvent(&window, &menu);
+            // No second print inside this one, whoever asks for it.
+            secondPrintStarted = false;
+            runPrintCommand(
+                &window,
+                [&](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
+                    secondPrintStarted = true;
+                    return PrintResult{};
+                },
+                QStringLiteral("second"), QSizeF(10, 10), [](QPainter&) {});
+            // The window manager's close button.
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                window.windowHandle());
+            closedMeanwhile = !window.isVisible();
+            exitsMeanwhile = f.exits;
+            release = true;
+        });
+        during.start();
+        const int boxes = answerModals(
+            [&] {
+                QTest::mouseClick(&window, Qt::LeftButton, {}, {140, 70}, 500);
+            },
+            {});
+        during.stop();
+
+        EXPECT_TRUE(held);
+        EXPECT_NE(printThread, nullptr);
+        EXPECT_NE(printThread, QThread::currentThread())
+            << "the print runs off the window's thread";
+        EXPECT_FALSE(printHoldsTheWindows());
+        EXPECT_EQ(f.prints, 1);
+        EXPECT_FALSE(secondPrintStarted);
+        EXPECT_EQ(window.sheetsGenerated(), sheets);
+        EXPECT_EQ(shortcuts, 0);
+        EXPECT_TRUE(f.links.empty());
+        EXPECT_FALSE(closedMeanwhile) << "the window stays while the print runs";
+        EXPECT_EQ(exitsMeanwhile, 0);
+        EXPECT_EQ(f.exits, 1) << "the close is carried out once the print has settled";
+        EXPECT_EQ(boxes, 0) << "no box stands between the user and the end";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        if (!accepted) {
+            EXPECT_EQ(window.windowTitle(), caption);
+        }
+
+        // Afterwards the window takes clicks again, and only new ones.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, {20, 70}, 500);
+        EXPECT_EQ(window.sheetsGenerated(), sheets + 1);
+    }
+}
+
+// The widths of the images a PDF holds, in their order.
+std::vector<int> imageWidths(const QByteArray& pdf) {
+    static const QRegularExpression width(
+        QStringLiteral("/Subtype\\s*/Image[^>]*/Width\\s+(\\d+)"));
+    std::vector<int> widths;
+    for (const auto& match : width.globalMatch(QString::fromLatin1(pdf))) {
+        widths.push_back(match.captured(1).toInt());
+    }
+    return widths;
+}
+
+// The page is drawn on the print's own thread from what the window painted on its own, while
+// the window repaints itself meanwhile: it is the page the window shows, its text still text.
+TEST(PrintCommand, ThePageIsTheWindowsAsItPaintedIt) {
+    MainWindowFixture f;
+    Form1& window = *f.window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPageLayout layout = sheetPageLayout(QPageSize(QPageSize::A4));
+    const QByteArray direct = renderPdfPage(
+        QSizeF(window.clientSize()),
+        [&](QPainter& painter) {
+            window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
+        },
+        layout);
+
+    QByteArray printed;
+    std::atomic<bool> printing = false;
+    window.setPrintFunction(
+        [&](const QString&, QSizeF size, const std::function<void(QPainter&)>& paint) {
+            printing = true;
+            for (int i = 0; i < 3; ++i) {
+                printed = renderPdfPage(size, paint, layout);
+            }
+            printing = false;
+            return PrintResult{true, 1, QStringLiteral("Office"), {}};
+        });
+    int repaints = 0;
+    QTimer repaint;
+    repaint.setInterval(0);
+    QObject::connect(&repaint, &QTimer::timeout, [&] {
+        if (printing) {
+            window.repaint();
+            ++repaints;
+        }
+    });
+    repaint.start();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {140, 70});
+    repaint.stop();
+    std::cout << "[ page ] " << repaints << " repaints of the window while the page was drawn\n";
+
+    const test::PdfTextLayer page = test::readPdfText(printed);
+    const test::PdfTextLayer expected = test::readPdfText(direct);
+    ASSERT_TRUE(page.read) << page.error.toStdString();
+    ASSERT_TRUE(expected.read) << expected.error.toStdString();
+    EXPECT_TRUE(pageShowsSheet(page, window.sheet()));
+    ASSERT_EQ(page.words.size(), expected.words.size());
+    double furthest = 0;
+    for (std::size_t i = 0; i < page.words.size(); ++i) {
+        EXPECT_EQ(page.words[i].text, expected.words[i].text);
+        const QRectF& a = page.words[i].box;
+        const QRectF& b = expected.words[i].box;
+        furthest = std::max({furthest, std::abs(a.left() - b.left()), std::abs(a.top() - b.top()),
+                             std::abs(a.right() - b.right()), std::abs(a.bottom() - b.bottom())});
+    }
+    // Within a tenth of a point (0.035 mm) of where the window's own painting puts each word.
+    EXPECT_LT(furthest, 0.1);
+    // The same images, at the same resolution, kept losslessly.
+    EXPECT_EQ(imageWidths(printed), imageWidths(direct));
+    EXPECT_EQ(printed.contains("/DCTDecode"), direct.contains("/DCTDecode"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "surfaceaccessible.h"
 
+#include "ui/printing/printjobrunner.h"
+
 #include <QMetaObject>
 #include <QWindow>
 
@@ -167,8 +169,15 @@ void LabelAccessible::doAction(const QString& actionName) {
     // Qt's own buttons do: a handler that opens a message box or ends the program must not
     // leave the reader waiting for its answer.
     const LightLabel* label = label_;
+    // A press that comes while a print holds the windows is dropped, as a click then is.
     QMetaObject::invokeMethod(
-        surface, [surface, label] { surface->activate(*label); }, Qt::QueuedConnection);
+        surface,
+        [surface, label] {
+            if (!printHoldsTheWindows()) {
+                surface->activate(*label);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList LabelAccessible::keyBindingsForAction(const QString& /*actionName*/) const {

@@ -24,6 +24,7 @@ public:
     const QString& loadError() const { return loadError_; }
 
     decltype(&::cupsServer) cupsServer = nullptr;
+    decltype(&::cupsSetServer) cupsSetServer = nullptr;
     decltype(&::ippPort) ippPort = nullptr;
     decltype(&::cupsEncryption) cupsEncryption = nullptr;
     decltype(&::cupsUser) cupsUser = nullptr;

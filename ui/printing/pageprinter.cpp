@@ -309,6 +309,9 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
                           .arg(cups.loadError()));
     }
 
+    // libcups keeps the server it first found per thread, and prints share one thread for the
+    // program's life: each print looks for the server as it is set now.
+    cups.cupsSetServer(nullptr);
     PrintSession session(cups, deadline);
     if (!session.connect()) {
         return deadline.passed() ? session.noAnswer(QString()) : session.notRunning();

@@ -1,6 +1,7 @@
 #include "ui/printing/printcommand.h"
 
 #include "ui/printing/pdfpage.h"
+#include "ui/printing/printjobrunner.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,6 +12,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <algorithm>
+#include <future>
+#include <optional>
 
 namespace quillrun {
 
@@ -34,6 +38,19 @@ public:
     WaitPointer(const WaitPointer&) = delete;
     WaitPointer& operator=(const WaitPointer&) = delete;
 };
+
+bool isControlCharacter(QChar c) {
+    return c.category() == QChar::Other_Control;
+}
+
+bool holdsControlCharacter(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), isControlCharacter);
+}
+
+QString withoutControlCharacters(QString text) {
+    text.removeIf(isControlCharacter);
+    return text;
+}
 
 void showMessage(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::Warning, BoxTitle, message, QMessageBox::Ok, parent);
@@ -63,10 +80,42 @@ bool runPrintCommand(QWidget* window, const PrintFunction& print, const QString&
 bool runPrintCommand(QWidget* window, const PrintFunction& print, const QString& jobTitle,
                      QSizeF size, const std::function<void(QPainter&)>& paint,
                      const AskFileName& askFileName) {
+    // A print is one whole action: none starts inside another.
+    if (printHoldsTheWindows()) {
+        return false;
+    }
     PrintResult result;
+    HeldRequests held;
     {
         const WaitPointer waiting;
-        result = print(jobTitle, size, paint);
+        // The print system is asked on the print thread, which draws the page from what the
+        // window paints here meanwhile, while the window goes on painting itself.
+        std::optional<RecordedPage> page;
+        std::promise<void> recorded;
+        const std::shared_future<void> pageReady = recorded.get_future().share();
+        result = runPrintJob(
+            [&] {
+                return print(jobTitle, size, [&](QPainter& painter) {
+                    pageReady.get();
+                    page->draw(painter);
+                });
+            },
+            held,
+            [&] {
+                try {
+                    page.emplace(paint);
+                    recorded.set_value();
+                } catch (...) {
+                    recorded.set_exception(std::current_exception());
+                    throw;
+                }
+            });
+    }
+    // The user asked to leave meanwhile: the program ends now, whatever became of the print,
+    // without a box to answer first. A job that the print system took still prints.
+    if (held.closed) {
+        held.closed->close();
+        return result.accepted;
     }
     if (!result.accepted) {
         reportPrintFailure(window, result.message, size, paint, askFileName);
@@ -89,17 +138,32 @@ void reportPrintFailure(QWidget* parent, const QString& message, QSizeF size,
 }
 
 QString askPdfFileName(QWidget* parent, const QString& suggestedPath) {
-    QFileDialog dialog(parent, QStringLiteral("Save the sheet as PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
-    dialog.selectFile(QFileInfo(suggestedPath).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
+    QString folder = QFileInfo(suggestedPath).absolutePath();
+    QString name = QFileInfo(suggestedPath).fileName();
+    for (;;) {
+        QFileDialog dialog(parent, QStringLiteral("Save the sheet as PDF"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.setDirectory(folder);
+        dialog.selectFile(name);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return QString();
+        }
+        const QString path = dialog.selectedFiles().constFirst();
+        if (!holdsControlCharacter(path)) {
+            return path;
+        }
+        // A pasted line break, say: a file whose name holds one is hard to find and to name
+        // again. The dialog comes back with the rest of the name, to try again.
+        showMessage(parent, QStringLiteral("The sheet was not saved: the file name holds a "
+                                           "control character (a line break or a tab, for "
+                                           "instance), which a file name must not hold. Choose "
+                                           "another name."));
+        folder = QFileInfo(path).absolutePath();
+        name = withoutControlCharacters(QFileInfo(path).fileName());
     }
-    return dialog.selectedFiles().constFirst();
 }
 
 QString suggestedPdfPath() {
