@@ -19,8 +19,11 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Shows the splash window, the only visible window until "Load ::".
-    void start() { form2_.show(); }
+    // Shows the splash window, the only visible window until "Load ::", as the active window.
+    void start() {
+        form2_.show();
+        form2_.activateWindow();
+    }
 
     Form1& mainWindow() { return *form1_; }
     Form2& splashWindow() { return form2_; }
