@@ -31,6 +31,8 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The command that holds the keyboard focus, while the window has it.
+    QAccessibleInterface* focusChild() const override;
 
 protected:
     // Builds the children, through addChild, when a reader first needs them.
@@ -41,9 +43,12 @@ protected:
 
 private:
     void ensureChildren() const;
+    QAccessibleInterface* childOfLabel(const LightLabel* label) const;
+    void announceFocus();
 
     bool built_ = false;
     QMetaObject::Connection titleChanged_;
+    QMetaObject::Connection focusChanged_;
     QPointer<LabelSurface> surface_;
     std::vector<QAccessibleInterface*> children_;
     std::vector<QAccessible::Id> childIds_;
@@ -51,14 +56,15 @@ private:
     std::vector<int> childOfLabel_;
 };
 
-// One label as a reader meets it: a push button whose press runs the label's click handler,
-// a static text or an image.
+// One label as a reader meets it: a push button whose press runs the label's click handler and
+// which takes the keyboard focus, a static text or an image.
 class LabelAccessible final : public PartAccessible, public QAccessibleActionInterface {
 public:
     enum class Kind { Button, Text, Image };
 
     // A button's name is its caption's words without the brackets; a text's is its caption;
-    // an image's is `name`. A button's description is its tooltip.
+    // an image's is `name`. A button's description is its tooltip, its key binding its
+    // window's shortcut for it.
     LabelAccessible(const SurfaceAccessible* parent, const LightLabel& label, Kind kind,
                     QString name = {});
 
