@@ -83,8 +83,9 @@ step() {
 said_after 0 "Screen reader on." 30 >/dev/null || e2e_abort "Orca starts" "$(tail -n 20 "$E2E_WORK/orca.out")"
 
 # The phrases of each step, as Orca 43 speaks them.
-phrases[start]="KESTOVAR Quillrun frame.
-Load :: push button."
+# At start Orca names the splash frame or goes straight to its focused command, as its events
+# come; "Load ::" it always speaks.
+phrases[start]="Load :: push button."
 phrases[load]="$E2E_DESIGN_CAPTION frame.
 Generate New push button Ctrl+N.
 Generate new game form."
@@ -115,6 +116,32 @@ e2e_section "Tab and Shift+Tab"
 step tab key Tab
 step tab2 key Tab
 step back key shift+Tab
+# Orca's flat review (the keypad's 8 reads the line under review, 9 the next line) reads the
+# commands row, then the sheet's top row; after a new sheet, the new sheet's.
+top_row() {
+    printf '48 %s\n' "$(head -n 1 "$1" | tr '\t' ' ' | sed 's/  */ /g; s/ $//')"
+}
+e2e_sheet 1 "$E2E_WORK/sheet1"
+e2e_sheet 2 "$E2E_WORK/sheet2"
+phrases[review]="Generate New Printing Website Exit Optimization for Screen Resolution 1280x1024 pix."
+phrases[review-next]=$(top_row "$E2E_WORK/sheet1")
+phrases[new]="Printing push button Ctrl+P."
+phrases[review-new]=${phrases[review]}
+phrases[review-new-next]=$(top_row "$E2E_WORK/sheet2")
+# timed_step NAME ACTION...: step, and how long Orca took to speak.
+timed_step() {
+    local started
+    started=$(date +%s%N)
+    step "$@"
+    echo "info  $1 spoken after $((($(date +%s%N) - started) / 1000000)) ms"
+}
+e2e_section "flat review of the sheet, and of a new one"
+timed_step review key KP_Up
+step review-next key KP_Page_Up
+step new key ctrl+n
+timed_step review-new key KP_Up
+step review-new-next key KP_Page_Up
+
 e2e_section "a new caption"
 step credits e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 e2e_check "Orca never failed on an event of the program" \

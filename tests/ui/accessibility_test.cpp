@@ -428,6 +428,25 @@ TEST_F(MainWindowReader, TheFocusedCommandIsFocusedForTheReaderAndEachMoveIsAnno
         events.clear();
     }
 
+    // A new sheet puts a new object in the focused command's place and moves the focus to it:
+    // a reader reviewing the window drops its stale view only when its focus moves.
+    QTest::keyClick(&window, Qt::Key_Left);
+    QTest::keyClick(&window, Qt::Key_Left);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(root->focusChild(), command("Website"));
+    const QAccessible::Id before = QAccessible::uniqueId(command("Website"));
+    events.clear();
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.sheetsGenerated(), 2);
+    EXPECT_EQ(QAccessible::accessibleInterface(before), nullptr) << "the old object is gone";
+    QAccessibleInterface* renewed = command("Website");
+    EXPECT_NE(QAccessible::uniqueId(renewed), before);
+    EXPECT_EQ(root->focusChild(), renewed);
+    EXPECT_EQ(root->indexOfChild(renewed), 3);
+    EXPECT_EQ(countEvents(QAccessible::Focus, renewed), 1);
+    EXPECT_EQ(countEvents(QAccessible::TableModelChanged, sheet()), 1);
+
     // A reader speaks a command's shortcut from its key binding, in AT-SPI's form.
     const struct {
         const char* command;

@@ -67,6 +67,34 @@ QAccessibleInterface* SurfaceAccessible::focusChild() const {
     return childOfLabel(surface_->focusedCommand());
 }
 
+void SurfaceAccessible::renewFocusedCommand() {
+    if (!built_ || surface_ == nullptr || !surface_->hasFocus()) {
+        return;
+    }
+    const LightLabel* label = surface_->focusedCommand();
+    if (label == nullptr) {
+        return;
+    }
+    const int index = childOfLabel_[static_cast<std::size_t>(label - surface_->labels().data())];
+    if (index < 0) {
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(index);
+    QAccessible::deleteAccessibleInterface(childIds_[slot]);
+    children_[slot] = new LabelAccessible(this, *label, LabelAccessible::Kind::Button);
+    childIds_[slot] = QAccessible::registerAccessibleInterface(children_[slot]);
+    QPointer<LabelSurface> surface = surface_;
+    QMetaObject::invokeMethod(
+        surface_,
+        [surface] {
+            if (auto* window = dynamic_cast<SurfaceAccessible*>(
+                    QAccessible::queryAccessibleInterface(surface))) {
+                window->announceFocus();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 QAccessibleInterface* SurfaceAccessible::childOfLabel(const LightLabel* label) const {
     if (label == nullptr) {
         return nullptr;

@@ -34,6 +34,13 @@ public:
     // The command that holds the keyboard focus, while the window has it.
     QAccessibleInterface* focusChild() const override;
 
+    // Puts a new object in place of the focused command and announces the focus on it, while
+    // the window has the keyboard focus. A reader keeps the view of the window it reviews for
+    // as long as its focus stays on the same object; Orca drops it only when the focus moves
+    // on, and takes a command that is gone for a move. So this is how a changed window reaches
+    // a reader in the middle of reviewing it.
+    void renewFocusedCommand();
+
 protected:
     // Builds the children, through addChild, when a reader first needs them.
     virtual void buildChildren() = 0;
