@@ -365,8 +365,11 @@ TEST_F(MainWindowReader, ThePressesRunTheCommandsClickHandlers) {
     EXPECT_EQ(window.sheetsGenerated(), 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.sheetsGenerated(), 2);
-    // Any other action name does nothing.
-    generate->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    // Any other action name does nothing. (The new sheet may have renewed the focused
+    // command's object, so it is asked for again.)
+    command("Generate New")
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
     QCoreApplication::processEvents();
     EXPECT_EQ(window.sheetsGenerated(), 2);
 }
