@@ -144,6 +144,8 @@ step review-new-next key KP_Page_Up
 
 e2e_section "a new caption"
 step credits e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
+sleep 1
+e2e_equal "once" 1 "$(spoken | grep -cxF -- "$E2E_CREDITS_CAPTION")"
 e2e_check "Orca never failed on an event of the program" \
     bash -c "! grep -q 'object has no attribute' '$speech'"
 
