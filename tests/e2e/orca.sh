@@ -49,7 +49,7 @@ e2e_tags[$orca_pid]=$bus_tag
 
 # What Orca has spoken, one utterance a line.
 spoken() {
-    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'[[{].*$/\1/p" "$speech" 2>/dev/null
+    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p" "$speech" 2>/dev/null
 }
 # said_after COUNT PHRASE [SECONDS]: Orca speaks PHRASE, as one utterance, after the first COUNT.
 said_after() {
@@ -67,11 +67,23 @@ said_after() {
 utterances() {
     spoken | wc -l
 }
+# Until Orca has dealt with what came before: its log stays as it is for half a second. A key
+# that reaches Orca while it still takes in a new window can go unspoken.
+orca_settle() {
+    local deadline size last=-1
+    deadline=$(e2e_deadline 10)
+    while size=$(stat -c %s "$speech" 2>/dev/null) && [[ $size != "$last" ]]; do
+        e2e_before "$deadline" || return 0
+        last=$size
+        sleep 0.5
+    done
+}
 # step NAME ACTION... : runs ACTION, then checks each phrase of the table row NAME.
 declare -A phrases=()
 step() {
     local name=$1 before phrase
     shift
+    orca_settle
     before=$(utterances)
     "$@"
     while IFS= read -r phrase; do
@@ -82,18 +94,35 @@ step() {
 
 said_after 0 "Screen reader on." 30 >/dev/null || e2e_abort "Orca starts" "$(tail -n 20 "$E2E_WORK/orca.out")"
 
-# The phrases of each step, as Orca 43 speaks them.
-# At start Orca names the splash frame or goes straight to its focused command, as its events
-# come; "Load ::" it always speaks.
-phrases[start]="Load :: push button."
-phrases[load]="$E2E_DESIGN_CAPTION frame.
+# The phrases of each step, as the Orca of the machine speaks them: Debian 12's Orca 43 says a
+# command's role and shortcut in one breath, Debian 13's Orca 48 says "button" and puts the
+# shortcut before the tooltip. At start Orca names the splash frame or goes straight to its
+# focused command, as its events come; "Load ::" it always speaks.
+orca_version=$(/usr/bin/orca --version 2>/dev/null | grep -o '[0-9][0-9]*' | head -n 1)
+case $orca_version in
+43)
+    phrases[start]="Load :: push button."
+    phrases[load]="$E2E_DESIGN_CAPTION frame.
 Generate New push button Ctrl+N.
 Generate new game form."
-phrases[tab]="Printing push button Ctrl+P.
+    phrases[tab]="Printing push button Ctrl+P.
 Print New Game Form."
-phrases[tab2]="Website push button.
+    phrases[tab2]="Website push button.
 Load website to browser."
-phrases[back]="Printing push button Ctrl+P."
+    phrases[back]="Printing push button Ctrl+P."
+    ;;
+*)
+    # Orca 48 takes the focused command as it meets the new window while presenting the key
+    # that opened it, and names only the window.
+    phrases[start]="Load :: button."
+    phrases[load]="$E2E_DESIGN_CAPTION frame"
+    phrases[tab]="Printing button.
+Ctrl+P Print New Game Form."
+    phrases[tab2]="Website button.
+Load website to browser."
+    phrases[back]="Printing button."
+    ;;
+esac
 phrases[credits]="$E2E_CREDITS_CAPTION"
 
 key() {
@@ -125,7 +154,7 @@ e2e_sheet 1 "$E2E_WORK/sheet1"
 e2e_sheet 2 "$E2E_WORK/sheet2"
 phrases[review]="Generate New Printing Website Exit Optimization for Screen Resolution 1280x1024 pix."
 phrases[review-next]=$(top_row "$E2E_WORK/sheet1")
-phrases[new]="Printing push button Ctrl+P."
+phrases[new]=$(head -n 1 <<<"${phrases[back]}")
 phrases[review-new]=${phrases[review]}
 phrases[review-new-next]=$(top_row "$E2E_WORK/sheet2")
 # timed_step NAME ACTION...: step, and how long Orca took to speak.

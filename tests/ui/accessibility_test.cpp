@@ -404,7 +404,7 @@ TEST_F(MainWindowReader, EveryNewCaptionIsAnnouncedOnceAsTheWindowsNewName) {
 }
 
 TEST_F(MainWindowReader, TheFocusedCommandIsFocusedForTheReaderAndEachMoveIsAnnounced) {
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QCoreApplication::processEvents();
     const char* order[] = {"Generate New", "Printing", "Website", "Exit"};

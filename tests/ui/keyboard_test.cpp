@@ -55,7 +55,7 @@ protected:
 
     void SetUp() override {
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         ASSERT_TRUE(window.hasFocus());
     }
@@ -176,7 +176,7 @@ TEST_F(Keyboard, TheFocusFrameShowsOnlyOnceAKeyMovedOrUsedTheFocusAndNeverOnPape
     // Return shows it too, on a window that had not shown it yet.
     MainWindowFixture other;
     other.window->show();
-    QApplication::setActiveWindow(other.window.get());
+    other.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(other.window.get()));
     const QImage before = screen(*other.window);
     QTest::keyClick(other.window.get(), Qt::Key_Return);
