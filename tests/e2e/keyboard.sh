@@ -78,6 +78,34 @@ e2e_check "which is the third sheet" e2e_pdf_sheet "$saved" "$E2E_WORK/sheet3"
 e2e_check "and the dialog is gone" e2e_wait_no_window "$pid" "^Save the sheet as PDF\$"
 e2e_equal "the caption stays" "$E2E_PRINTING_CAPTION" "$(e2e_caption "$main")"
 
+e2e_section "the context menu"
+# menu_by KEY...: the keys open the menu, under the focused command ("[ Printing ]"), and Escape
+# closes it with nothing run.
+menu_by() {
+    local popup x y placed=0
+    key "$@"
+    popup=$(e2e_wait_popup "$pid" 5) || {
+        echo "no menu appeared"
+        return 1
+    }
+    read -r _ x y _ <<<"$popup"
+    read -r main_x main_y _ <<<"$(e2e_geometry "$main")"
+    # The commands row's boxes are 17 pixels high from y 64; "[ Printing ]" starts at x 128.
+    ((x == main_x + 128 && y == main_y + 80)) || placed=1
+    key Escape
+    e2e_wait_no_popup "$pid" 5 || {
+        echo "Escape left the menu open"
+        return 1
+    }
+    ((placed == 0)) || {
+        echo "the menu was at $x,$y, not under \"[ Printing ]\" at $((main_x + 128)),$((main_y + 80))"
+        return 1
+    }
+}
+e2e_check "Shift+F10 opens it under the focused command; Escape closes it" menu_by shift+F10
+e2e_check "so does the Menu key" menu_by Menu
+e2e_check "and the sheet is still the third" wait_sheet "$E2E_WORK/sheet3"
+
 e2e_section "exit"
 key ctrl+q
 e2e_expect_exit "Ctrl+Q" "$pid"
