@@ -33,11 +33,16 @@ Program::Program()
     : form2_({.load = [this] { form1_ = std::make_unique<Form1>(random_); },
               .show =
                   [this] {
+                      // The main window takes over as the active window, with the keyboard
+                      // focus on its first command, before the splash goes.
                       form1_->show();
+                      form1_->raise();
+                      form1_->activateWindow();
                   }}) {}
 
 void Program::start() {
     form2_.show();
+    form2_.activateWindow();
     // Once the event loop runs, so that the splash is painted first either way.
     QTimer::singleShot(0, &form2_, [this] { warnWhenNoFontIsInstalled(&form2_); });
 }

@@ -19,8 +19,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Shows the splash window, the only visible window until "Load ::". Where no font at all is
-    // installed, says so first, on stderr and in a box, and goes on.
+    // Shows the splash window, the only visible window until "Load ::", as the active window.
+    // Where no font at all is installed, says so first, on stderr and in a box, and goes on.
     void start();
 
     Form1& mainWindow() { return *form1_; }

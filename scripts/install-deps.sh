@@ -26,6 +26,7 @@ test_packages=(
     openbox weston xwayland qt6-wayland qt6-gtk-platformtheme # real desktops: a window manager, a Wayland session, GTK's dark theme
     qt6-base-private-dev                        # accessibility tests: Qt's switch for it, without a reader
     python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus # a screen reader's view of the windows, on a private bus
+    orca speech-dispatcher libglib2.0-bin       # the real screen reader, its speech server (dummy output) and gsettings
 )
 
 package_packages=(

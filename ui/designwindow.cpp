@@ -17,6 +17,8 @@ DesignWindow::DesignWindow(Colour background, const WindowDesign& design, Qt::Wi
     setGeometry(
         QRect(QPoint(pixelsFromTwips(design.left), pixelsFromTwips(design.top)), clientSize()));
     setWindowTitle(QString::fromUtf8(design.caption));
+    // The window's own surface holds the keyboard focus whenever the window is active.
+    setFocus();
 }
 
 DesignWindow::~DesignWindow() = default;

@@ -6,12 +6,21 @@
 #include "link/executelink.h"
 #include "link/linkopener.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 
 namespace quillrun {
 
 namespace {
+
+// The commands' shortcuts, in the desktop's usual form; "[ Website ]" has none.
+const QKeySequence GenerateShortcut(Qt::CTRL | Qt::Key_N);
+const QKeySequence PrintShortcut(Qt::CTRL | Qt::Key_P);
+const QKeySequence SavePdfShortcut(Qt::CTRL | Qt::Key_S);
+const QKeySequence ExitShortcut(Qt::CTRL | Qt::Key_Q);
 
 LabelPicture banner(const char* name) {
     const QString base = QStringLiteral(":/banners/%1").arg(QLatin1String(name));
@@ -31,7 +40,7 @@ Form1::Form1(RandomSource& random, QWidget* parent)
       print_([](const QString& title, QSizeF size, const std::function<void(QPainter&)>& paint) {
           return printOnDefaultPrinter(title, size, paint);
       }),
-      linkOpener_(std::make_unique<LinkOpener>()) {
+      linkOpener_(std::make_unique<LinkOpener>()), askFileName_(askPdfFileName) {
     setFixedSize(clientSize());
 
     setFonts({
@@ -41,6 +50,7 @@ Form1::Form1(RandomSource& random, QWidget* parent)
     });
     setFont(fontPair(form1::WindowFont).regular);
     buildLabels();
+    buildCommandActions();
     Form_Load();
 }
 
@@ -84,6 +94,67 @@ void Form1::buildLabels() {
         labels.push_back(lightLabel(design));
     }
     setLabels(std::move(labels));
+
+    // The four commands take the keyboard focus in the order they stand, "[ Generate New ]"
+    // first.
+    std::vector<std::size_t> commands;
+    for (std::size_t i = 0; i < this->labels().size(); ++i) {
+        const int handler = this->labels()[i].handler;
+        if (handler != LightLabel::NoHandler && handler != form1::Label1Click) {
+            commands.push_back(i);
+        }
+    }
+    setFocusOrder(std::move(commands));
+}
+
+void Form1::buildCommandActions() {
+    const auto command = [this](const QString& text, const QKeySequence& shortcut,
+                                void (Form1::*run)()) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+        return action;
+    };
+    commandActions_ = {
+        command(QStringLiteral("&Generate New"), GenerateShortcut, &Form1::Label2_Click),
+        command(QStringLiteral("&Printing"), PrintShortcut, &Form1::Label3_Click),
+        command(QStringLiteral("&Save as PDF\u2026"), SavePdfShortcut, &Form1::saveAsPdf),
+        command(QStringLiteral("&Website"), QKeySequence(), &Form1::Label4_Click),
+        command(QStringLiteral("E&xit"), ExitShortcut, &Form1::Label13_Click),
+    };
+}
+
+QKeySequence Form1::commandShortcut(const LightLabel& label) const {
+    switch (label.handler) {
+    case form1::Label2Click:
+        return GenerateShortcut;
+    case form1::Label3Click:
+        return PrintShortcut;
+    case form1::Label13Click:
+        return ExitShortcut;
+    default:
+        return {};
+    }
+}
+
+// The right button, the Menu key and Shift+F10: the commands, with Save as PDF beside printing,
+// in the desktop's own menu. A menu asked for from the keyboard opens under the focused command.
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        if (const LightLabel* label = focusedCommand()) {
+            at = mapToGlobal(label->box.bottomLeft());
+        }
+    }
+    QMenu menu(this);
+    menu.addActions({commandActions_[0], commandActions_[1], commandActions_[2]});
+    menu.addAction(commandActions_[3]);
+    menu.addSeparator();
+    menu.addAction(commandActions_[4]);
+    menu.exec(at);
+    event->accept();
 }
 
 void Form1::GenerateSheet() {
@@ -162,6 +233,14 @@ void Form1::printWindow() {
             [this](QPainter& painter) { paintSurface(painter, QRect(QPoint(), clientSize())); })) {
         setWindowTitle(QString::fromUtf8(form1::PrintingCaption));
     }
+}
+
+// Not a print: the caption stays as it is.
+void Form1::saveAsPdf() {
+    saveSheetAsPdf(
+        this, QSizeF(clientSize()),
+        [this](QPainter& painter) { paintSurface(painter, QRect(QPoint(), clientSize())); },
+        askFileName_);
 }
 
 } // namespace quillrun

@@ -6,8 +6,11 @@
 #include "sheet/sheetgrid.h"
 
 #include <QPixmap>
+#include <array>
 #include <functional>
 #include <memory>
+
+class QAction;
 
 namespace quillrun {
 
@@ -28,6 +31,8 @@ public:
 
     void GenerateSheet();
     void ExecuteLink(const QString& link);
+    // Saves the sheet as a PDF, the page a print would send, where the user says.
+    void saveAsPdf();
 
     const SheetGrid& sheet() const { return Label1; }
     const SheetGenerator& generator() const { return generator_; }
@@ -37,6 +42,8 @@ public:
     // own in its place.
     void setPrintFunction(PrintFunction print) { print_ = std::move(print); }
     void setLinkOpener(std::unique_ptr<LinkOpener> opener);
+    // How Save as PDF asks where to save; the program asks with its save dialog.
+    void setAskFileName(AskFileName askFileName) { askFileName_ = std::move(askFileName); }
     // The product's web page: http, the host set at build time, and the path /ee/.
     static QString WebsiteAddress();
 
@@ -47,6 +54,8 @@ signals:
 protected:
     void labelClicked(const LightLabel& label) override;
     void backgroundClicked() override;
+    QKeySequence commandShortcut(const LightLabel& label) const override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Form_Load();
@@ -59,6 +68,7 @@ private:
 
     void printWindow();
     void buildLabels();
+    void buildCommandActions();
 
     SheetGrid Label1;
     SheetGenerator generator_;
@@ -67,6 +77,10 @@ private:
     LabelPicture bottomBanner_;
     PrintFunction print_;
     std::unique_ptr<LinkOpener> linkOpener_;
+    AskFileName askFileName_;
+    // The commands as the context menu and the shortcuts reach them: "Generate New",
+    // "Printing", "Save as PDF…", "Website", "Exit".
+    std::array<QAction*, 5> commandActions_{};
 };
 
 } // namespace quillrun

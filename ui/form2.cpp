@@ -21,6 +21,14 @@ Form2::Form2(MainWindowAccess mainWindow, QWidget* parent)
         labels.push_back(lightLabel(design));
     }
     setLabels(std::move(labels));
+    // "Load ::" is the one command, and holds the keyboard focus from the start.
+    std::vector<std::size_t> commands;
+    for (std::size_t i = 0; i < this->labels().size(); ++i) {
+        if (this->labels()[i].handler == form2::Label2Click) {
+            commands.push_back(i);
+        }
+    }
+    setFocusOrder(std::move(commands));
 
     Form_Load();
 }

@@ -3,6 +3,7 @@
 #include "support/gamecaptions.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/accessibility/surfaceaccessible.h"
+#include "ui/accessibility/titleannouncement.h"
 #include "ui/form1.h"
 #include "ui/form1design.h"
 #include "ui/form2.h"
@@ -11,6 +12,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
@@ -367,8 +369,11 @@ TEST_F(MainWindowReader, ThePressesRunTheCommandsClickHandlers) {
     EXPECT_EQ(window.sheetsGenerated(), 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.sheetsGenerated(), 2);
-    // Any other action name does nothing.
-    generate->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    // Any other action name does nothing. (The new sheet may have renewed the focused
+    // command's object, so it is asked for again.)
+    command("Generate New")
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
     QCoreApplication::processEvents();
     EXPECT_EQ(window.sheetsGenerated(), 2);
 }
@@ -414,15 +419,97 @@ TEST_F(MainWindowReader, APressDuringAPrintDoesNothing) {
     EXPECT_EQ(window.sheetsGenerated(), 2) << "a press after the print runs";
 }
 
-TEST_F(MainWindowReader, EveryNewCaptionIsAnnouncedAsTheWindowsNewName) {
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(252, 248)); // a game cell
-    EXPECT_EQ(countEvents(QAccessible::NameChanged, root), 1);
-    EXPECT_EQ(name(root), QString::fromUtf8(form1::CreditsCaption));
+// The titles announced to readers by the program itself.
+std::vector<std::pair<QAccessibleInterface*, QString>> announcedTitles;
 
+void recordTitle(QAccessibleInterface* window, const QString& title) {
+    announcedTitles.emplace_back(window, title);
+}
+
+TEST_F(MainWindowReader, EveryNewCaptionIsAnnouncedOnceAsTheWindowsNewName) {
+    announcedTitles.clear();
+    setTitleAnnouncementSink(recordTitle);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(252, 248)); // a game cell
+    EXPECT_EQ(name(root), QString::fromUtf8(form1::CreditsCaption));
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(120, 70)); // the background prints
     EXPECT_EQ(f.prints, 1);
-    EXPECT_EQ(countEvents(QAccessible::NameChanged, root), 2);
     EXPECT_EQ(name(root), QString::fromUtf8(form1::PrintingCaption));
+    setTitleAnnouncementSink(nullptr);
+
+    // Either Qt announces a new title (6.8 on) or the window does, never both: Qt 6.4's own
+    // name change carries the window object where readers read the new name.
+    using Announced = std::vector<std::pair<QAccessibleInterface*, QString>>;
+    if (qtAnnouncesWindowTitles()) {
+        EXPECT_EQ(announcedTitles, Announced{});
+    } else {
+        EXPECT_EQ(announcedTitles, (Announced{{root, QString::fromUtf8(form1::CreditsCaption)},
+                                              {root, QString::fromUtf8(form1::PrintingCaption)}}));
+        EXPECT_EQ(countEvents(QAccessible::NameChanged, root), 0);
+    }
+}
+
+TEST_F(MainWindowReader, TheFocusedCommandIsFocusedForTheReaderAndEachMoveIsAnnounced) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    const char* order[] = {"Generate New", "Printing", "Website", "Exit"};
+    for (const char* command : order) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(this->command(command)->state().focusable);
+        EXPECT_EQ(this->command(command)->state().focused,
+                  std::string_view(command) == "Generate New");
+    }
+    EXPECT_EQ(root->focusChild(), command("Generate New"));
+    EXPECT_FALSE(sheet()->state().focusable) << "only the commands take the focus";
+
+    events.clear();
+    for (int step = 1; step <= 4; ++step) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        // The news follows from the event loop, after Qt's own of the window.
+        EXPECT_EQ(countEvents(QAccessible::Focus, command(order[step % 4])), 0);
+        QCoreApplication::processEvents();
+        QAccessibleInterface* now = command(order[step % 4]);
+        SCOPED_TRACE(order[step % 4]);
+        EXPECT_EQ(countEvents(QAccessible::Focus, now), 1);
+        EXPECT_TRUE(now->state().focused);
+        EXPECT_EQ(root->focusChild(), now);
+        events.clear();
+    }
+
+    // A new sheet puts a new object in the focused command's place and moves the focus to it:
+    // a reader reviewing the window drops its stale view only when its focus moves.
+    QTest::keyClick(&window, Qt::Key_Left);
+    QTest::keyClick(&window, Qt::Key_Left);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(root->focusChild(), command("Website"));
+    const QAccessible::Id before = QAccessible::uniqueId(command("Website"));
+    events.clear();
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.sheetsGenerated(), 2);
+    EXPECT_EQ(QAccessible::accessibleInterface(before), nullptr) << "the old object is gone";
+    QAccessibleInterface* renewed = command("Website");
+    EXPECT_NE(QAccessible::uniqueId(renewed), before);
+    EXPECT_EQ(root->focusChild(), renewed);
+    EXPECT_EQ(root->indexOfChild(renewed), 3);
+    EXPECT_EQ(countEvents(QAccessible::Focus, renewed), 1);
+    EXPECT_EQ(countEvents(QAccessible::TableModelChanged, sheet()), 1);
+
+    // A reader speaks a command's shortcut from its key binding, in AT-SPI's form.
+    const struct {
+        const char* command;
+        QStringList binding;
+    } bindings[] = {{"Generate New", {";;Ctrl+N"}},
+                    {"Printing", {";;Ctrl+P"}},
+                    {"Website", {}},
+                    {"Exit", {";;Ctrl+Q"}}};
+    for (const auto& binding : bindings) {
+        EXPECT_EQ(command(binding.command)
+                      ->actionInterface()
+                      ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  binding.binding)
+            << binding.command;
+    }
 }
 
 TEST_F(MainWindowReader, TheInterfacesGoWithTheWindow) {
@@ -502,7 +589,18 @@ TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
         QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(140, 70));  // "[ Printing ]"
         EXPECT_EQ(main.sheetsGenerated(), 2);
         EXPECT_EQ(main.windowTitle(), QString::fromUtf8(form1::PrintingCaption));
-        EXPECT_TRUE(events.empty());
+        QTest::keyClick(&main, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        // Nothing of the program's own: no part of a window, no table news (Qt itself may hand
+        // its own news of the windows to an update handler).
+        std::vector<SeenEvent> own;
+        for (const SeenEvent& seen : events) {
+            if (seen.iface == nullptr || seen.iface->object() == nullptr ||
+                seen.type == QAccessible::TableModelChanged) {
+                own.push_back(seen);
+            }
+        }
+        EXPECT_TRUE(own.empty()) << own.size() << " events";
         // Qt itself asks for a window's interface when it shows; that is all there is.
         for (QWidget* window : {static_cast<QWidget*>(&splash), static_cast<QWidget*>(&main)}) {
             const auto* built =

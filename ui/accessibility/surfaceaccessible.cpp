@@ -1,5 +1,6 @@
 #include "surfaceaccessible.h"
 
+#include "titleannouncement.h"
 #include "ui/printing/printjobrunner.h"
 
 #include <QMetaObject>
@@ -21,21 +22,87 @@ QString commandName(std::string_view caption) {
 
 SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
     : QAccessibleWidget(surface, QAccessible::Window), surface_(surface) {
-    // Qt does not announce a widget's new title itself; a reader learns of a new caption
-    // (the printing message, the credits) only from this.
+    // A new caption (the printing message, the credits) is the window's new name; where Qt does
+    // not tell readers of a new window title itself, the window tells them.
     titleChanged_ = QObject::connect(surface, &QWidget::windowTitleChanged, surface, [this] {
         if (QAccessible::isActive()) {
-            QAccessibleEvent changed(this, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
+            announceWindowTitle(this);
         }
     });
+    // Readers follow the keyboard focus from command to command. The news goes out from the
+    // event loop, after Qt's own of the window taking the focus: a reader that hears the window
+    // was activated after its command took the focus would stop at the window.
+    focusChanged_ = QObject::connect(
+        surface, &LabelSurface::focusedCommandChanged, surface,
+        [surface] {
+            if (auto* window = dynamic_cast<SurfaceAccessible*>(
+                    QAccessible::queryAccessibleInterface(surface))) {
+                window->announceFocus();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 SurfaceAccessible::~SurfaceAccessible() {
     QObject::disconnect(titleChanged_);
+    QObject::disconnect(focusChanged_);
     for (const QAccessible::Id id : childIds_) {
         QAccessible::deleteAccessibleInterface(id);
     }
+}
+
+void SurfaceAccessible::announceFocus() {
+    if (!QAccessible::isActive() || surface_ == nullptr || !surface_->hasFocus()) {
+        return;
+    }
+    if (QAccessibleInterface* focused = focusChild()) {
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QAccessibleInterface* SurfaceAccessible::focusChild() const {
+    if (surface_ == nullptr || !surface_->hasFocus()) {
+        return nullptr;
+    }
+    return childOfLabel(surface_->focusedCommand());
+}
+
+void SurfaceAccessible::renewFocusedCommand() {
+    if (!built_ || surface_ == nullptr || !surface_->hasFocus()) {
+        return;
+    }
+    const LightLabel* label = surface_->focusedCommand();
+    if (label == nullptr) {
+        return;
+    }
+    const int index = childOfLabel_[static_cast<std::size_t>(label - surface_->labels().data())];
+    if (index < 0) {
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(index);
+    QAccessible::deleteAccessibleInterface(childIds_[slot]);
+    children_[slot] = new LabelAccessible(this, *label, LabelAccessible::Kind::Button);
+    childIds_[slot] = QAccessible::registerAccessibleInterface(children_[slot]);
+    QPointer<LabelSurface> surface = surface_;
+    QMetaObject::invokeMethod(
+        surface_,
+        [surface] {
+            if (auto* window = dynamic_cast<SurfaceAccessible*>(
+                    QAccessible::queryAccessibleInterface(surface))) {
+                window->announceFocus();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QAccessibleInterface* SurfaceAccessible::childOfLabel(const LightLabel* label) const {
+    if (label == nullptr) {
+        return nullptr;
+    }
+    ensureChildren();
+    const int index = childOfLabel_[static_cast<std::size_t>(label - surface_->labels().data())];
+    return index < 0 ? nullptr : children_[static_cast<std::size_t>(index)];
 }
 
 void SurfaceAccessible::ensureChildren() const {
@@ -99,12 +166,7 @@ QAccessibleInterface* SurfaceAccessible::childAt(int x, int y) const {
         return nullptr;
     }
     // The same label a click at that point would reach: the frontmost one.
-    const LightLabel* label = surface_->labelAt(surface_->mapFromGlobal(QPoint(x, y)));
-    if (label == nullptr) {
-        return nullptr;
-    }
-    const int index = childOfLabel_[static_cast<std::size_t>(label - surface_->labels().data())];
-    return index < 0 ? nullptr : children_[static_cast<std::size_t>(index)];
+    return childOfLabel(surface_->labelAt(surface_->mapFromGlobal(QPoint(x, y))));
 }
 
 LabelAccessible::LabelAccessible(const SurfaceAccessible* parent, const LightLabel& label,
@@ -146,6 +208,12 @@ QAccessible::State LabelAccessible::state() const {
     QAccessible::State state;
     state.invisible = !parent_->surfaceShown();
     state.readOnly = kind_ == Kind::Text;
+    if (kind_ == Kind::Button) {
+        const LabelSurface* surface = parent_->surface();
+        state.focusable = true;
+        state.focused =
+            surface != nullptr && surface->hasFocus() && surface->focusedCommand() == label_;
+    }
     return state;
 }
 
@@ -180,8 +248,17 @@ void LabelAccessible::doAction(const QString& actionName) {
         Qt::QueuedConnection);
 }
 
-QStringList LabelAccessible::keyBindingsForAction(const QString& /*actionName*/) const {
-    return {};
+QStringList LabelAccessible::keyBindingsForAction(const QString& actionName) const {
+    const LabelSurface* surface = parent_->surface();
+    if (kind_ != Kind::Button || actionName != pressAction() || surface == nullptr) {
+        return {};
+    }
+    const QKeySequence shortcut = surface->commandShortcut(*label_);
+    if (shortcut.isEmpty()) {
+        return {};
+    }
+    // AT-SPI's form, "mnemonic;key path;shortcut": a command has a shortcut only.
+    return {QStringLiteral(";;") + shortcut.toString(QKeySequence::NativeText)};
 }
 
 } // namespace quillrun

@@ -31,6 +31,15 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The command that holds the keyboard focus, while the window has it.
+    QAccessibleInterface* focusChild() const override;
+
+    // Puts a new object in place of the focused command and announces the focus on it, while
+    // the window has the keyboard focus. A reader keeps the view of the window it reviews for
+    // as long as its focus stays on the same object; Orca drops it only when the focus moves
+    // on, and takes a command that is gone for a move. So this is how a changed window reaches
+    // a reader in the middle of reviewing it.
+    void renewFocusedCommand();
 
 protected:
     // Builds the children, through addChild, when a reader first needs them.
@@ -41,9 +50,12 @@ protected:
 
 private:
     void ensureChildren() const;
+    QAccessibleInterface* childOfLabel(const LightLabel* label) const;
+    void announceFocus();
 
     bool built_ = false;
     QMetaObject::Connection titleChanged_;
+    QMetaObject::Connection focusChanged_;
     QPointer<LabelSurface> surface_;
     std::vector<QAccessibleInterface*> children_;
     std::vector<QAccessible::Id> childIds_;
@@ -51,14 +63,15 @@ private:
     std::vector<int> childOfLabel_;
 };
 
-// One label as a reader meets it: a push button whose press runs the label's click handler,
-// a static text or an image.
+// One label as a reader meets it: a push button whose press runs the label's click handler and
+// which takes the keyboard focus, a static text or an image.
 class LabelAccessible final : public PartAccessible, public QAccessibleActionInterface {
 public:
     enum class Kind { Button, Text, Image };
 
     // A button's name is its caption's words without the brackets; a text's is its caption;
-    // an image's is `name`. A button's description is its tooltip.
+    // an image's is `name`. A button's description is its tooltip, its key binding its
+    // window's shortcut for it.
     LabelAccessible(const SurfaceAccessible* parent, const LightLabel& label, Kind kind,
                     QString name = {});
 

@@ -2,7 +2,10 @@
 
 #include "designcolour.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -15,6 +18,10 @@ namespace {
 
 // The flat one-pixel frame of a boxed label: a plain dark line.
 const QColor FrameColour(0, 0, 0);
+
+// The least contrast of the focus frame against what it is drawn on: WCAG 2's for the parts of
+// a control that show its state.
+constexpr double FocusFrameContrast = 3.0;
 
 bool isBlank(std::string_view caption) {
     return caption.find_first_not_of(' ') == std::string_view::npos;
@@ -32,7 +39,8 @@ LabelSurface::LabelSurface(Colour background, QSize clientSize, QWidget* parent)
     : QWidget(parent), background_(background), clientSize_(clientSize) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    setFocusPolicy(Qt::NoFocus);
+    // The window takes the keyboard focus itself and hands it to its commands.
+    setFocusPolicy(Qt::StrongFocus);
     resize(clientSize_);
 }
 
@@ -182,6 +190,113 @@ bool LabelSurface::event(QEvent* event) {
 void LabelSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     paintSurface(painter, event->rect());
+    // On the screen only: the printed page is paintSurface's alone.
+    if (focusIndicatorShown()) {
+        paintFocusIndicator(painter);
+    }
+}
+
+const LightLabel* LabelSurface::focusedCommand() const {
+    const std::ptrdiff_t label = focus_.label();
+    return label < 0 ? nullptr : &labels_[static_cast<std::size_t>(label)];
+}
+
+bool LabelSurface::focusIndicatorShown() const {
+    return focus_.shown() && !focus_.empty() && hasFocus();
+}
+
+// A frame just inside the command's box, in its caption's own colour, or in black or white
+// where that colour stands out too little against the box's background.
+void LabelSurface::paintFocusIndicator(QPainter& painter) const {
+    const LightLabel& label = *focusedCommand();
+    const LabelFace& face = *label.face;
+    const Colour under = label.opaque ? face.background : background_;
+    const QColor background = resolveColour(under, palette());
+    QColor ink = textColour(face.textColour, under, palette());
+    if (contrastRatio(ink, background) < FocusFrameContrast) {
+        ink = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background)
+                  ? QColor(Qt::black)
+                  : QColor(Qt::white);
+    }
+    painter.setPen(QPen(ink, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(label.box.adjusted(0, 0, -1, -1));
+}
+
+void LabelSurface::updateFocusIndicator() {
+    if (const LightLabel* label = focusedCommand()) {
+        update(label->box);
+    }
+}
+
+void LabelSurface::moveCommandFocus(bool next) {
+    updateFocusIndicator();
+    focus_.move(next);
+    updateFocusIndicator();
+    emit focusedCommandChanged();
+}
+
+bool LabelSurface::focusNextPrevChild(bool next) {
+    // Tab stays inside the window: its commands are all there is to move to.
+    if (focus_.empty()) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    moveCommandFocus(next);
+    return true;
+}
+
+void LabelSurface::keyPressEvent(QKeyEvent* event) {
+    if (commandKey(event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool LabelSurface::commandKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (modifiers == Qt::ShiftModifier && event->key() == Qt::Key_F10) {
+        // Where the Menu key brings the menu by itself, Shift+F10 asks for it here.
+        const LightLabel* label = focusedCommand();
+        const QPoint at = label != nullptr ? label->box.bottomLeft() : QPoint();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        QCoreApplication::sendEvent(this, &menu);
+        return true;
+    }
+    if (focus_.empty() || modifiers != Qt::NoModifier) {
+        return false;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        moveCommandFocus(event->key() == Qt::Key_Right);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!focus_.shown()) {
+            focus_.show();
+            updateFocusIndicator();
+        }
+        // A held key runs the command once, not once per repeat.
+        if (!event->isAutoRepeat()) {
+            activate(*focusedCommand());
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// QWidget's own handlers repaint the whole window; only the focused command's box changes.
+void LabelSurface::focusInEvent(QFocusEvent* /*event*/) {
+    updateFocusIndicator();
+    emit focusedCommandChanged();
+}
+
+void LabelSurface::focusOutEvent(QFocusEvent* /*event*/) {
+    updateFocusIndicator();
 }
 
 void LabelSurface::mousePressEvent(QMouseEvent* event) {

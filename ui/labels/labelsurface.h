@@ -1,9 +1,11 @@
 #pragma once
 
+#include "commandfocus.h"
 #include "lightlabel.h"
 #include "sheet/colour.h"
 
 #include <QFont>
+#include <QKeySequence>
 #include <QRegion>
 #include <QStaticText>
 #include <QWidget>
@@ -17,7 +19,9 @@ namespace quillrun {
 // The client area of a window that holds light labels: it paints them in design order, first
 // to last, so a later label lies in front, and maps a click or a tooltip request to the frontmost
 // label under the point or to the bare background. The same painting serves the screen and the
-// printer.
+// printer. Its commands take the keyboard focus in design order: Tab, Shift+Tab and the Left and
+// Right arrows move it, Return, the keypad's Enter and Space run the focused command as a click
+// does, and Shift+F10 asks for the window's context menu, as the Menu key does.
 class LabelSurface : public QWidget {
     Q_OBJECT
 
@@ -45,9 +49,25 @@ public:
     // nothing. Screen readers press labels through this.
     void activate(const LightLabel& label);
 
+    // The command that holds the keyboard focus while the window has it, nullptr for a window
+    // without commands.
+    const LightLabel* focusedCommand() const;
+    // Whether the focused command shows its frame now: once a key moved or used the focus, while
+    // the window has the keyboard focus.
+    bool focusIndicatorShown() const;
+    // The key that runs the command of `label` from anywhere in the window, if it has one.
+    virtual QKeySequence commandShortcut(const LightLabel& /*label*/) const { return {}; }
+
+signals:
+    // Another command took the focus, or the window took the keyboard focus.
+    void focusedCommandChanged();
+
 protected:
     void setFonts(std::vector<FontPair> fonts) { fonts_ = std::move(fonts); }
     void setLabels(std::vector<LightLabel> labels);
+    // The labels, by their place in design order, that take the keyboard focus, in the order Tab
+    // walks them; the first holds it to begin with.
+    void setFocusOrder(std::vector<std::size_t> labels) { focus_.setCommands(std::move(labels)); }
 
     virtual void labelClicked(const LightLabel& label) = 0;
     virtual void backgroundClicked() {}
@@ -58,6 +78,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct TextKey {
@@ -91,6 +115,11 @@ private:
     void paintLabel(QPainter& painter, const LightLabel& label, PainterState& state) const;
     const CachedText& cachedText(const LightLabel& label) const;
     void updateBackgroundRegion();
+    // Handles a key that moves or uses the command focus; false for any other key.
+    bool commandKey(QKeyEvent* event);
+    void moveCommandFocus(bool next);
+    void updateFocusIndicator();
+    void paintFocusIndicator(QPainter& painter) const;
 
     Colour background_;
     QSize clientSize_;
@@ -106,6 +135,8 @@ private:
     // Where the left button went down: a click is a press and a release over the same target.
     const LightLabel* pressed_ = nullptr;
     bool pressActive_ = false;
+
+    CommandFocus focus_;
 };
 
 } // namespace quillrun

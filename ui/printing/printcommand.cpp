@@ -57,8 +57,10 @@ void showMessage(QWidget* parent, const QString& message) {
     box.exec();
 }
 
-void saveAsPdf(QWidget* parent, QSizeF size, const std::function<void(QPainter&)>& paint,
-               const AskFileName& askFileName) {
+} // namespace
+
+void saveSheetAsPdf(QWidget* parent, QSizeF size, const std::function<void(QPainter&)>& paint,
+                    const AskFileName& askFileName) {
     const QString path = askFileName(parent, suggestedPdfPath());
     if (path.isEmpty()) {
         return;
@@ -69,8 +71,6 @@ void saveAsPdf(QWidget* parent, QSizeF size, const std::function<void(QPainter&)
         showMessage(parent, failure);
     }
 }
-
-} // namespace
 
 bool runPrintCommand(QWidget* window, const PrintFunction& print, const QString& jobTitle,
                      QSizeF size, const std::function<void(QPainter&)>& paint) {
@@ -133,7 +133,7 @@ void reportPrintFailure(QWidget* parent, const QString& message, QSizeF size,
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     if (box.clickedButton() == save) {
-        saveAsPdf(parent, size, paint, askFileName);
+        saveSheetAsPdf(parent, size, paint, askFileName);
     }
 }
 

@@ -35,6 +35,11 @@ void reportPrintFailure(QWidget* parent, const QString& message, QSizeF size,
                         const std::function<void(QPainter&)>& paint,
                         const AskFileName& askFileName);
 
+// Saves the page that a print of the picture `paint` draws, 0,0 to `size`, as a PDF where the
+// user says, asked through `askFileName`; a failed write is reported in a box over `parent`.
+void saveSheetAsPdf(QWidget* parent, QSizeF size, const std::function<void(QPainter&)>& paint,
+                    const AskFileName& askFileName);
+
 // The program's save dialog for a PDF.
 QString askPdfFileName(QWidget* parent, const QString& suggestedPath);
 // Where a saved sheet goes unless the user says otherwise: the documents folder, or the home
