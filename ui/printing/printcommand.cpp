@@ -1,5 +1,6 @@
 #include "ui/printing/printcommand.h"
 
+#include "ui/printing/localepaper.h"
 #include "ui/printing/pdfpage.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ void saveAsPdf(QWidget* parent, QSizeF size, const std::function<void(QPainter&)
         return;
     }
     // The page a print sends, on the paper a print takes where the printer names none.
-    const QByteArray pdf = renderPdfPage(size, paint, sheetPageLayout(QPageSize(QPageSize::A4)));
+    const QByteArray pdf = renderPdfPage(size, paint, sheetPageLayout(localePaper()));
     if (const QString failure = saveFileAtomically(path, pdf); !failure.isEmpty()) {
         showMessage(parent, failure);
     }
