@@ -33,6 +33,7 @@ Form1::Form1(RandomSource& random, QWidget* parent)
       }),
       linkOpener_(std::make_unique<LinkOpener>()) {
     setFixedSize(clientSize());
+    setScrollsWhenCramped();
 
     setFonts({
         {designFont(form1::WindowFontPixels, false), designFont(form1::WindowFontPixels, true)},

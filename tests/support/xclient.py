@@ -1,4 +1,5 @@
 """xclient.py delete|close WINDOW: the X client messages a window manager or its user sends.
+xclient.py panel HEIGHT: a bottom panel, as desktops have one.
 
   delete WINDOW  WM_DELETE_WINDOW straight to WINDOW, as a window manager does when the user
                  closes it; needs no window manager.
@@ -6,8 +7,13 @@
                  window's close button asks the window manager; the window manager then sends
                  WM_DELETE_WINDOW itself. Needs a window manager on DISPLAY.
 
+  panel HEIGHT   a dock window across the bottom of the screen that reserves HEIGHT pixels
+                 there (_NET_WM_STRUT_PARTIAL), so that the window manager leaves them out of
+                 the work area; it stays until it is stopped.
+
 Importable as a module: delete_window(window) and close_window(window), window an int."""
 import ctypes
+import signal
 import sys
 
 CLIENT_MESSAGE = 33
@@ -78,7 +84,41 @@ def close_window(window):
     _send(window, b"_NET_CLOSE_WINDOW", lambda xlib, display: [CURRENT_TIME, 2], to_root=True)
 
 
+def bottom_panel(height):
+    """Maps a dock that reserves the bottom `height` pixels and keeps it until stopped."""
+    xlib = _xlib()
+    xlib.XDisplayWidth.argtypes = xlib.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
+    xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 4 + [
+        ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+    xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                     ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_void_p, ctypes.c_int]
+    xlib.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        sys.exit("cannot open the display")
+    width, screen_height = xlib.XDisplayWidth(display, 0), xlib.XDisplayHeight(display, 0)
+    panel = xlib.XCreateSimpleWindow(display, xlib.XDefaultRootWindow(display), 0,
+                                     screen_height - height, width, height, 0, 0, 0x404040)
+    atom = lambda name: xlib.XInternAtom(display, name, 0)
+    dock = (ctypes.c_long * 1)(atom(b"_NET_WM_WINDOW_TYPE_DOCK"))
+    xlib.XChangeProperty(display, panel, atom(b"_NET_WM_WINDOW_TYPE"), 4, 32, 0, dock, 1)
+    # left, right, top, bottom, then the start and end of each edge's span.
+    strut = (ctypes.c_long * 12)(0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1)
+    xlib.XChangeProperty(display, panel, atom(b"_NET_WM_STRUT_PARTIAL"), 6, 32, 0, strut, 12)
+    xlib.XChangeProperty(display, panel, atom(b"_NET_WM_STRUT"), 6, 32, 0, strut, 4)
+    xlib.XMapWindow(display, panel)
+    xlib.XFlush(display)
+    print("ready", flush=True)
+    signal.sigwait({signal.SIGTERM, signal.SIGINT})
+
+
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "panel":
+        signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM, signal.SIGINT})
+        bottom_panel(int(sys.argv[2]))
+        sys.exit(0)
     commands = {"delete": delete_window, "close": close_window}
     if len(sys.argv) != 3 or sys.argv[1] not in commands:
         sys.exit(__doc__)

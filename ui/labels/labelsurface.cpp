@@ -1,6 +1,7 @@
 #include "labelsurface.h"
 
 #include "designcolour.h"
+#include "surfacescroll.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -50,12 +51,26 @@ void LabelSurface::updateBackgroundRegion() {
             covered += label.box;
         }
     }
-    backgroundRegion_ = QRegion(rect()) - covered;
+    backgroundRegion_ = QRegion(QRect(QPoint(), clientSize_)) - covered;
 }
 
 void LabelSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    updateBackgroundRegion();
+    layOutView();
+}
+
+void LabelSurface::layOutView() {
+    if (scroll_ == nullptr && width() >= clientSize_.width() && height() >= clientSize_.height()) {
+        return;
+    }
+    if (scroll_ == nullptr) {
+        scroll_ = std::make_unique<SurfaceScroll>(*this, clientSize_);
+    }
+    scroll_->layout();
+}
+
+QPoint LabelSurface::viewOffset() const {
+    return scroll_ != nullptr ? scroll_->offset() : QPoint();
 }
 
 void LabelSurface::paintSurface(QPainter& painter, const QRect& area) const {
@@ -166,10 +181,10 @@ void LabelSurface::activate(const LightLabel& label) {
 bool LabelSurface::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const LightLabel* label = labelAt(help->pos());
+        const LightLabel* label = labelAt(surfacePoint(help->pos()));
         if (label != nullptr && label->toolTip != nullptr) {
             QToolTip::showText(help->globalPos(), QString::fromUtf8(label->toolTip), this,
-                               label->box);
+                               widgetBox(label->box));
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -181,12 +196,16 @@ bool LabelSurface::event(QEvent* event) {
 
 void LabelSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintSurface(painter, event->rect());
+    const QPoint offset = viewOffset();
+    if (!offset.isNull()) {
+        painter.translate(-offset);
+    }
+    paintSurface(painter, event->rect().translated(offset));
 }
 
 void LabelSurface::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        pressed_ = labelAt(event->position().toPoint());
+        pressed_ = labelAt(surfacePoint(event->position().toPoint()));
         pressActive_ = true;
     }
 }
@@ -197,10 +216,10 @@ void LabelSurface::mouseReleaseEvent(QMouseEvent* event) {
     }
     pressActive_ = false;
     const QPoint point = event->position().toPoint();
-    if (!rect().contains(point)) {
+    if (!(scroll_ != nullptr ? scroll_->viewport() : rect()).contains(point)) {
         return;
     }
-    const LightLabel* released = labelAt(point);
+    const LightLabel* released = labelAt(surfacePoint(point));
     if (released != pressed_) {
         return;
     }
@@ -216,6 +235,23 @@ void LabelSurface::mouseReleaseEvent(QMouseEvent* event) {
 // press and release were already a whole click, so this press starts none.
 void LabelSurface::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void LabelSurface::wheelEvent(QWheelEvent* event) {
+    if (scroll_ == nullptr || !scroll_->wheel(event)) {
+        QWidget::wheelEvent(event);
+    }
+}
+
+void LabelSurface::keyPressEvent(QKeyEvent* event) {
+    if (!scrollByKey(event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// Page Up, Page Down, Home and End move a scrolled view.
+bool LabelSurface::scrollByKey(QKeyEvent* event) {
+    return scroll_ != nullptr && scroll_->key(event);
 }
 
 } // namespace quillrun

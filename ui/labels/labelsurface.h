@@ -8,11 +8,14 @@
 #include <QStaticText>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 namespace quillrun {
+
+class SurfaceScroll;
 
 // The client area of a window that holds light labels: it paints them in design order, first
 // to last, so a later label lies in front, and maps a click or a tooltip request to the frontmost
@@ -45,6 +48,13 @@ public:
     // nothing. Screen readers press labels through this.
     void activate(const LightLabel& label);
 
+    // Where the surface is smaller than its client size (a screen too small for the design), it
+    // shows a scrolled view of it. These map between the widget's own coordinates and the
+    // surface coordinates of the design, for the pointer, tooltips and screen readers alike.
+    QPoint viewOffset() const;
+    QPoint surfacePoint(QPoint widgetPoint) const { return widgetPoint + viewOffset(); }
+    QRect widgetBox(const QRect& surfaceBox) const { return surfaceBox.translated(-viewOffset()); }
+
 protected:
     void setFonts(std::vector<FontPair> fonts) { fonts_ = std::move(fonts); }
     void setLabels(std::vector<LightLabel> labels);
@@ -58,6 +68,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct TextKey {
@@ -91,6 +103,9 @@ private:
     void paintLabel(QPainter& painter, const LightLabel& label, PainterState& state) const;
     const CachedText& cachedText(const LightLabel& label) const;
     void updateBackgroundRegion();
+    // The scrolled view: made where the surface first becomes smaller than its client size.
+    void layOutView();
+    bool scrollByKey(QKeyEvent* event);
 
     Colour background_;
     QSize clientSize_;
@@ -102,6 +117,8 @@ private:
     // The part of the client area that no opaque label or picture covers: only there does the
     // window's own background need painting.
     QRegion backgroundRegion_;
+
+    std::unique_ptr<SurfaceScroll> scroll_;
 
     // Where the left button went down: a click is a press and a release over the same target.
     const LightLabel* pressed_ = nullptr;
