@@ -51,11 +51,13 @@ void LabelSurface::updateBackgroundRegion() {
             covered += label.box;
         }
     }
-    backgroundRegion_ = QRegion(QRect(QPoint(), clientSize_)) - covered;
+    // The whole design, for a print and a scrolled view, and more where the window is larger.
+    backgroundRegion_ = QRegion(QRect(QPoint(), clientSize_.expandedTo(size()))) - covered;
 }
 
 void LabelSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    updateBackgroundRegion();
     layOutView();
 }
 
