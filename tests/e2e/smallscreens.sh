@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Screens smaller than the design, under openbox: for each screen of the table below, on an Xvfb
 # and an openbox of its own, both windows' frames lie in the work area (the screen less a bottom
-# panel where the row has one); where the main window's design does not fit, its client area is a
-# scrolled view of the design: End brings the bottom banner into view, a click on a game cell of
-# the lowest levels and, scrolled by a turn of the wheel, a click on "[   Exit  ]" hit their
-# targets. Where the design fits (1280 x 1024), every place and size is the designed one.
+# panel where the row has one, which comes once the main window is shown); where the main
+# window's design does not fit, its client area is a scrolled view of the design: End brings the
+# bottom banner into view, a click on a game cell of the lowest levels and, scrolled by a turn of
+# the wheel, a click on "[   Exit  ]" hit their targets. Where the design fits (1280 x 1024),
+# every place and size is the designed one.
 #
 # Run by CTest without an X server of its own; each row runs this script again under
 # with-xvfb.sh and with-openbox.sh, as
@@ -52,18 +53,20 @@ readonly WHEEL_NOTCH=60
 px() { python3 -c "import sys; print(round(float(sys.argv[1]) * $scale))" "$1"; }
 logical() { python3 -c "import sys; print(int(sys.argv[1]) / $scale)" "$1"; }
 
-if ((panel > 0)); then
-    python3 "$support/xclient.py" panel "$panel" >"$E2E_WORK/panel" &
-    e2e_pids+=("$!")
+# The work area as the window manager publishes it, once it has.
+work_area() {
+    local deadline
     deadline=$(e2e_deadline 5)
-    until grep -q ready "$E2E_WORK/panel" 2>/dev/null || ! e2e_before "$deadline"; do
+    while :; do
+        read -r wa_x wa_y wa_w wa_h _ <<<"$(xprop -root _NET_WORKAREA 2>/dev/null |
+            grep = | sed 's/.*= //; s/,//g')"
+        [[ -n $wa_h ]] || ! e2e_before "$deadline" && return
         sleep 0.05
     done
-fi
-read -r wa_x wa_y wa_w wa_h _ <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')"
+}
+work_area
 read -r screen_w screen_h <<<"${size/x/ }"
-e2e_equal "the work area is the screen less the panel" "0 0 $screen_w $((screen_h - panel))" \
-    "$wa_x $wa_y $wa_w $wa_h"
+e2e_equal "the work area is the whole screen" "0 0 $screen_w $screen_h" "$wa_x $wa_y $wa_w $wa_h"
 
 # The frame the window manager put around a window, and the check that it lies in the work area.
 frame_of() {
@@ -105,6 +108,19 @@ e2e_click "$splash" "$(px "${E2E_LOAD_AT[0]}")" "$(px "${E2E_LOAD_AT[1]}")"
 e2e_section "the main window"
 main=$(e2e_wait_window "$E2E_PID" "^${E2E_DESIGN_PREFIX}") || e2e_abort "\"Load ::\" shows it"
 settled_frame "$main"
+if ((panel > 0)); then
+    # A panel that comes while the program runs takes its room from the window's screen.
+    python3 "$support/xclient.py" panel "$panel" >"$E2E_WORK/panel" &
+    e2e_pids+=("$!")
+    deadline=$(e2e_deadline 5)
+    until grep -q ready "$E2E_WORK/panel" 2>/dev/null || ! e2e_before "$deadline"; do
+        sleep 0.05
+    done
+    e2e_settle
+    work_area
+    e2e_equal "a bottom panel leaves the work area $panel px lower" \
+        "0 0 $screen_w $((screen_h - panel))" "$wa_x $wa_y $wa_w $wa_h"
+fi
 e2e_check "its frame lies in the work area" in_work_area "$main"
 read -r _ _ client_w client_h <<<"$(e2e_geometry "$main")"
 if ((fits)); then

@@ -84,6 +84,17 @@ def close_window(window):
     _send(window, b"_NET_CLOSE_WINDOW", lambda xlib, display: [CURRENT_TIME, 2], to_root=True)
 
 
+class _SizeHints(ctypes.Structure):
+    _fields_ = [("flags", ctypes.c_long)] + [(name, ctypes.c_int) for name in (
+        "x", "y", "width", "height", "min_width", "min_height", "max_width", "max_height",
+        "width_inc", "height_inc", "min_aspect_x", "min_aspect_y", "max_aspect_x",
+        "max_aspect_y", "base_width", "base_height", "win_gravity")]
+
+
+# WM_NORMAL_HINTS flags: the place and size are the user's own, which the window manager keeps.
+US_POSITION, US_SIZE, P_POSITION, P_SIZE = 1, 2, 4, 8
+
+
 def bottom_panel(height):
     """Maps a dock that reserves the bottom `height` pixels and keeps it until stopped."""
     xlib = _xlib()
@@ -108,6 +119,11 @@ def bottom_panel(height):
     strut = (ctypes.c_long * 12)(0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1)
     xlib.XChangeProperty(display, panel, atom(b"_NET_WM_STRUT_PARTIAL"), 6, 32, 0, strut, 12)
     xlib.XChangeProperty(display, panel, atom(b"_NET_WM_STRUT"), 6, 32, 0, strut, 4)
+    hints = _SizeHints(flags=US_POSITION | US_SIZE | P_POSITION | P_SIZE, x=0,
+                       y=screen_height - height, width=width, height=height)
+    xlib.XSetWMNormalHints.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                       ctypes.POINTER(_SizeHints)]
+    xlib.XSetWMNormalHints(display, panel, ctypes.byref(hints))
     xlib.XMapWindow(display, panel)
     xlib.XFlush(display)
     print("ready", flush=True)
