@@ -42,6 +42,7 @@ Form1::Form1(RandomSource& random, QWidget* parent)
       }),
       linkOpener_(std::make_unique<LinkOpener>()), askFileName_(askPdfFileName) {
     setFixedSize(clientSize());
+    setScrollsWhenCramped();
 
     setFonts({
         {designFont(form1::WindowFontPixels, false), designFont(form1::WindowFontPixels, true)},
@@ -145,7 +146,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     QPoint at = event->globalPos();
     if (event->reason() != QContextMenuEvent::Mouse) {
         if (const LightLabel* label = focusedCommand()) {
-            at = mapToGlobal(label->box.bottomLeft());
+            at = mapToGlobal(widgetBox(label->box).bottomLeft());
         }
     }
     QMenu menu(this);

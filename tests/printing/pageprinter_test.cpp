@@ -13,7 +13,7 @@ namespace {
 struct MediaCase {
     const char* name;
     const char* media;
-    QPageSize expected;
+    std::optional<QPageSize> expected;
 };
 
 void PrintTo(const MediaCase& c, std::ostream* os) {
@@ -23,10 +23,14 @@ void PrintTo(const MediaCase& c, std::ostream* os) {
 class MediaPaper : public testing::TestWithParam<MediaCase> {};
 
 TEST_P(MediaPaper, NamesThePaper) {
-    const QPageSize paper = pageSizeForMedia(QString::fromUtf8(GetParam().media));
-    EXPECT_TRUE(paper.isEquivalentTo(GetParam().expected))
-        << paper.name().toStdString() << " " << paper.size(QPageSize::Millimeter).width() << "x"
-        << paper.size(QPageSize::Millimeter).height() << " mm";
+    const std::optional<QPageSize> paper = pageSizeForMedia(QString::fromUtf8(GetParam().media));
+    const std::optional<QPageSize>& expected = GetParam().expected;
+    ASSERT_EQ(paper.has_value(), expected.has_value());
+    if (paper) {
+        EXPECT_TRUE(paper->isEquivalentTo(*expected))
+            << paper->name().toStdString() << " " << paper->size(QPageSize::Millimeter).width()
+            << "x" << paper->size(QPageSize::Millimeter).height() << " mm";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         MediaCase{"PpdNameInLowerCase", "a3", QPageSize(QPageSize::A3)},
         MediaCase{"SizeThenTrayAndType", "Letter,Tray1,Glossy", QPageSize(QPageSize::Letter)},
         MediaCase{"TrayThenSize", "Tray1,na_legal_8.5x14in", QPageSize(QPageSize::Legal)},
-        MediaCase{"Nothing", "", QPageSize(QPageSize::A4)},
-        MediaCase{"Unknown", "no-such-paper", QPageSize(QPageSize::A4)}),
+        MediaCase{"Nothing", "", std::nullopt},
+        MediaCase{"Unknown", "no-such-paper", std::nullopt}),
     [](const testing::TestParamInfo<MediaCase>& info) { return std::string(info.param.name); });
 
 bool libcupsIsLoaded() {

@@ -2,7 +2,8 @@
 # with-xvfb.sh COMMAND [ARGS...]
 #
 # Runs COMMAND against an X server of its own: an Xvfb on the first free display, one screen of
-# 1280 x 1024 at 24 bits, no window manager, no TCP listener. COMMAND sees DISPLAY set to it.
+# 1280 x 1024 at 24 bits (or the WIDTHxHEIGHTxDEPTH that QUILLRUN_XVFB_SCREEN names), no window
+# manager, no TCP listener. COMMAND sees DISPLAY set to it.
 # The exit status is COMMAND's; Xvfb is stopped by its PID whatever happens, so any number of
 # these can run side by side. Exits 77 (CTest's SKIP_RETURN_CODE) when Xvfb, xdotool or
 # ImageMagick's import is missing.
@@ -18,7 +19,7 @@ harness_begin xvfb
 
 # -noreset: by default the server resets whenever its last client leaves, and a program started
 # at that moment cannot connect.
-/usr/bin/Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+/usr/bin/Xvfb -displayfd 9 -screen 0 "${QUILLRUN_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
     9>"$harness_dir/display" </dev/null >"$harness_dir/log" 2>&1 &
 xvfb_pid=$!
 harness_pids+=("$xvfb_pid")

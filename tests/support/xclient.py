@@ -1,5 +1,6 @@
 """xclient.py delete|close|ping|cover WINDOW [SECONDS]: the X client messages a window manager
 or its user sends, and what a window manager waits for.
+xclient.py panel HEIGHT: a bottom panel, as desktops have one.
 
   delete WINDOW  WM_DELETE_WINDOW straight to WINDOW, as a window manager does when the user
                  closes it; needs no window manager.
@@ -14,9 +15,14 @@ or its user sends, and what a window manager waits for.
                  lays a window of another colour over WINDOW for SECONDS (0.3), then takes it
                  away: what lay under it must be painted again (an expose).
 
+  panel HEIGHT   a dock window across the bottom of the screen that reserves HEIGHT pixels
+                 there (_NET_WM_STRUT_PARTIAL), so that the window manager leaves them out of
+                 the work area; it stays until it is stopped.
+
 Importable as a module: delete_window(window) and close_window(window), window an int."""
 import ctypes
 import select
+import signal
 import sys
 import time
 
@@ -198,7 +204,57 @@ def cover_window(window, seconds=0.3):
         xlib.XCloseDisplay(display)
 
 
+class _SizeHints(ctypes.Structure):
+    _fields_ = [("flags", ctypes.c_long)] + [(name, ctypes.c_int) for name in (
+        "x", "y", "width", "height", "min_width", "min_height", "max_width", "max_height",
+        "width_inc", "height_inc", "min_aspect_x", "min_aspect_y", "max_aspect_x",
+        "max_aspect_y", "base_width", "base_height", "win_gravity")]
+
+
+# WM_NORMAL_HINTS flags: the place and size are the user's own, which the window manager keeps.
+US_POSITION, US_SIZE, P_POSITION, P_SIZE = 1, 2, 4, 8
+
+
+def bottom_panel(height):
+    """Maps a dock that reserves the bottom `height` pixels and keeps it until stopped."""
+    xlib = _xlib()
+    xlib.XDisplayWidth.argtypes = xlib.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
+    xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 4 + [
+        ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+    xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                     ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_void_p, ctypes.c_int]
+    xlib.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        sys.exit("cannot open the display")
+    width, screen_height = xlib.XDisplayWidth(display, 0), xlib.XDisplayHeight(display, 0)
+    panel = xlib.XCreateSimpleWindow(display, xlib.XDefaultRootWindow(display), 0,
+                                     screen_height - height, width, height, 0, 0, 0x404040)
+    atom = lambda name: xlib.XInternAtom(display, name, 0)
+    dock = (ctypes.c_long * 1)(atom(b"_NET_WM_WINDOW_TYPE_DOCK"))
+    xlib.XChangeProperty(display, panel, atom(b"_NET_WM_WINDOW_TYPE"), 4, 32, 0, dock, 1)
+    # left, right, top, bottom, then the start and end of each edge's span.
+    strut = (ctypes.c_long * 12)(0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1)
+    xlib.XChangeProperty(display, panel, atom(b"_NET_WM_STRUT_PARTIAL"), 6, 32, 0, strut, 12)
+    xlib.XChangeProperty(display, panel, atom(b"_NET_WM_STRUT"), 6, 32, 0, strut, 4)
+    hints = _SizeHints(flags=US_POSITION | US_SIZE | P_POSITION | P_SIZE, x=0,
+                       y=screen_height - height, width=width, height=height)
+    xlib.XSetWMNormalHints.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                       ctypes.POINTER(_SizeHints)]
+    xlib.XSetWMNormalHints(display, panel, ctypes.byref(hints))
+    xlib.XMapWindow(display, panel)
+    xlib.XFlush(display)
+    print("ready", flush=True)
+    signal.sigwait({signal.SIGTERM, signal.SIGINT})
+
+
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "panel":
+        signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM, signal.SIGINT})
+        bottom_panel(int(sys.argv[2]))
+        sys.exit(0)
     commands = {"delete": delete_window, "close": close_window}
     if len(sys.argv) == 3 and sys.argv[1] in commands:
         commands[sys.argv[1]](int(sys.argv[2], 0))

@@ -108,6 +108,27 @@ TEST_F(SaveAsPdf, WritesTheSheetThatTheWindowShows) {
         << "the commands row is on the page too";
 }
 
+// The saved page is on the user's paper, as desktop programs take it from the locale.
+TEST_F(SaveAsPdf, TheSavedPageIsOnTheLocalesPaper) {
+    const test::EnvironmentOverride all("LC_ALL", std::nullopt);
+    const test::EnvironmentOverride paper("LC_PAPER", std::nullopt);
+    for (const auto& [locale, size] :
+         {std::pair("en_US.UTF-8", QPageSize::Letter), std::pair("de_DE.UTF-8", QPageSize::A4)}) {
+        SCOPED_TRACE(locale);
+        const test::EnvironmentOverride lang("LANG", QByteArray(locale));
+        const QString path = folder.filePath(QString::fromLatin1(locale) + QStringLiteral(".pdf"));
+        EXPECT_EQ(printAndSaveAs(path), 2);
+
+        const test::PdfTextLayer page = test::readPdfTextFile(path);
+        ASSERT_TRUE(page.read) << page.error.toStdString();
+        EXPECT_EQ(page.pageCount, 1);
+        const QSizeF expected = QPageSize(size).size(QPageSize::Point);
+        EXPECT_NEAR(page.pageSize.width(), expected.width(), 0.5);
+        EXPECT_NEAR(page.pageSize.height(), expected.height(), 0.5);
+        EXPECT_TRUE(pageShowsSheet(page, f.window->sheet()));
+    }
+}
+
 // The save dialog opens in the documents folder, or in the home folder where there is none.
 TEST_F(SaveAsPdf, SuggestsAFileInTheDocumentsFolderOrHome) {
     const struct {

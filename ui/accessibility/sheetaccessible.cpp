@@ -78,7 +78,8 @@ QAccessibleInterface* SheetAccessible::childAt(int x, int y) const {
     if (surface == nullptr) {
         return nullptr;
     }
-    const LightLabel* label = surface->labelAt(surface->mapFromGlobal(QPoint(x, y)));
+    const LightLabel* label =
+        surface->labelAt(surface->surfacePoint(surface->mapFromGlobal(QPoint(x, y))));
     if (label == nullptr) {
         return nullptr;
     }

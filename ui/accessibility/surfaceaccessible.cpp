@@ -130,7 +130,7 @@ QRect SurfaceAccessible::screenBox(const QRect& box) const {
     if (surface_ == nullptr) {
         return {};
     }
-    return {surface_->mapToGlobal(box.topLeft()), box.size()};
+    return {surface_->mapToGlobal(surface_->widgetBox(box).topLeft()), box.size()};
 }
 
 bool SurfaceAccessible::surfaceShown() const {
@@ -166,7 +166,8 @@ QAccessibleInterface* SurfaceAccessible::childAt(int x, int y) const {
         return nullptr;
     }
     // The same label a click at that point would reach: the frontmost one.
-    return childOfLabel(surface_->labelAt(surface_->mapFromGlobal(QPoint(x, y))));
+    return childOfLabel(
+        surface_->labelAt(surface_->surfacePoint(surface_->mapFromGlobal(QPoint(x, y)))));
 }
 
 LabelAccessible::LabelAccessible(const SurfaceAccessible* parent, const LightLabel& label,

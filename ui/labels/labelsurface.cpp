@@ -1,6 +1,7 @@
 #include "labelsurface.h"
 
 #include "designcolour.h"
+#include "surfacescroll.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -58,12 +59,28 @@ void LabelSurface::updateBackgroundRegion() {
             covered += label.box;
         }
     }
-    backgroundRegion_ = QRegion(rect()) - covered;
+    // The whole design, for a print and a scrolled view, and more where the window is larger.
+    backgroundRegion_ = QRegion(QRect(QPoint(), clientSize_.expandedTo(size()))) - covered;
 }
 
 void LabelSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     updateBackgroundRegion();
+    layOutView();
+}
+
+void LabelSurface::layOutView() {
+    if (scroll_ == nullptr && width() >= clientSize_.width() && height() >= clientSize_.height()) {
+        return;
+    }
+    if (scroll_ == nullptr) {
+        scroll_ = std::make_unique<SurfaceScroll>(*this, clientSize_);
+    }
+    scroll_->layout();
+}
+
+QPoint LabelSurface::viewOffset() const {
+    return scroll_ != nullptr ? scroll_->offset() : QPoint();
 }
 
 void LabelSurface::paintSurface(QPainter& painter, const QRect& area) const {
@@ -174,10 +191,10 @@ void LabelSurface::activate(const LightLabel& label) {
 bool LabelSurface::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const LightLabel* label = labelAt(help->pos());
+        const LightLabel* label = labelAt(surfacePoint(help->pos()));
         if (label != nullptr && label->toolTip != nullptr) {
             QToolTip::showText(help->globalPos(), QString::fromUtf8(label->toolTip), this,
-                               label->box);
+                               widgetBox(label->box));
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -189,7 +206,11 @@ bool LabelSurface::event(QEvent* event) {
 
 void LabelSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintSurface(painter, event->rect());
+    const QPoint offset = viewOffset();
+    if (!offset.isNull()) {
+        painter.translate(-offset);
+    }
+    paintSurface(painter, event->rect().translated(offset));
     // On the screen only: the printed page is paintSurface's alone.
     if (focusIndicatorShown()) {
         paintFocusIndicator(painter);
@@ -225,15 +246,23 @@ void LabelSurface::paintFocusIndicator(QPainter& painter) const {
 
 void LabelSurface::updateFocusIndicator() {
     if (const LightLabel* label = focusedCommand()) {
-        update(label->box);
+        update(widgetBox(label->box));
     }
 }
 
 void LabelSurface::moveCommandFocus(bool next) {
     updateFocusIndicator();
     focus_.move(next);
+    revealFocusedCommand();
     updateFocusIndicator();
     emit focusedCommandChanged();
+}
+
+// A scrolled view brings the command the keys reach into sight.
+void LabelSurface::revealFocusedCommand() {
+    if (const LightLabel* label = focusedCommand(); label != nullptr && scroll_ != nullptr) {
+        scroll_->reveal(label->box);
+    }
 }
 
 bool LabelSurface::focusNextPrevChild(bool next) {
@@ -246,7 +275,7 @@ bool LabelSurface::focusNextPrevChild(bool next) {
 }
 
 void LabelSurface::keyPressEvent(QKeyEvent* event) {
-    if (commandKey(event)) {
+    if (commandKey(event) || scrollByKey(event)) {
         event->accept();
         return;
     }
@@ -259,7 +288,7 @@ bool LabelSurface::commandKey(QKeyEvent* event) {
     if (modifiers == Qt::ShiftModifier && event->key() == Qt::Key_F10) {
         // Where the Menu key brings the menu by itself, Shift+F10 asks for it here.
         const LightLabel* label = focusedCommand();
-        const QPoint at = label != nullptr ? label->box.bottomLeft() : QPoint();
+        const QPoint at = label != nullptr ? widgetBox(label->box).bottomLeft() : QPoint();
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
         QCoreApplication::sendEvent(this, &menu);
         return true;
@@ -279,6 +308,7 @@ bool LabelSurface::commandKey(QKeyEvent* event) {
             focus_.show();
             updateFocusIndicator();
         }
+        revealFocusedCommand();
         // A held key runs the command once, not once per repeat.
         if (!event->isAutoRepeat()) {
             activate(*focusedCommand());
@@ -301,7 +331,7 @@ void LabelSurface::focusOutEvent(QFocusEvent* /*event*/) {
 
 void LabelSurface::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        pressed_ = labelAt(event->position().toPoint());
+        pressed_ = labelAt(surfacePoint(event->position().toPoint()));
         pressActive_ = true;
     }
 }
@@ -312,10 +342,10 @@ void LabelSurface::mouseReleaseEvent(QMouseEvent* event) {
     }
     pressActive_ = false;
     const QPoint point = event->position().toPoint();
-    if (!rect().contains(point)) {
+    if (!(scroll_ != nullptr ? scroll_->viewport() : rect()).contains(point)) {
         return;
     }
-    const LightLabel* released = labelAt(point);
+    const LightLabel* released = labelAt(surfacePoint(point));
     if (released != pressed_) {
         return;
     }
@@ -331,6 +361,17 @@ void LabelSurface::mouseReleaseEvent(QMouseEvent* event) {
 // press and release were already a whole click, so this press starts none.
 void LabelSurface::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void LabelSurface::wheelEvent(QWheelEvent* event) {
+    if (scroll_ == nullptr || !scroll_->wheel(event)) {
+        QWidget::wheelEvent(event);
+    }
+}
+
+// Page Up, Page Down, Home and End move a scrolled view.
+bool LabelSurface::scrollByKey(QKeyEvent* event) {
+    return scroll_ != nullptr && scroll_->key(event);
 }
 
 } // namespace quillrun

@@ -10,11 +10,14 @@
 #include <QStaticText>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 namespace quillrun {
+
+class SurfaceScroll;
 
 // The client area of a window that holds light labels: it paints them in design order, first
 // to last, so a later label lies in front, and maps a click or a tooltip request to the frontmost
@@ -58,6 +61,13 @@ public:
     // The key that runs the command of `label` from anywhere in the window, if it has one.
     virtual QKeySequence commandShortcut(const LightLabel& /*label*/) const { return {}; }
 
+    // Where the surface is smaller than its client size (a screen too small for the design), it
+    // shows a scrolled view of it. These map between the widget's own coordinates and the
+    // surface coordinates of the design, for the pointer, tooltips and screen readers alike.
+    QPoint viewOffset() const;
+    QPoint surfacePoint(QPoint widgetPoint) const { return widgetPoint + viewOffset(); }
+    QRect widgetBox(const QRect& surfaceBox) const { return surfaceBox.translated(-viewOffset()); }
+
 signals:
     // Another command took the focus, or the window took the keyboard focus.
     void focusedCommandChanged();
@@ -82,6 +92,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct TextKey {
@@ -118,8 +129,12 @@ private:
     // Handles a key that moves or uses the command focus; false for any other key.
     bool commandKey(QKeyEvent* event);
     void moveCommandFocus(bool next);
+    void revealFocusedCommand();
     void updateFocusIndicator();
     void paintFocusIndicator(QPainter& painter) const;
+    // The scrolled view: made where the surface first becomes smaller than its client size.
+    void layOutView();
+    bool scrollByKey(QKeyEvent* event);
 
     Colour background_;
     QSize clientSize_;
@@ -131,6 +146,8 @@ private:
     // The part of the client area that no opaque label or picture covers: only there does the
     // window's own background need painting.
     QRegion backgroundRegion_;
+
+    std::unique_ptr<SurfaceScroll> scroll_;
 
     // Where the left button went down: a click is a press and a release over the same target.
     const LightLabel* pressed_ = nullptr;

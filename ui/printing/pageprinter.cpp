@@ -1,6 +1,7 @@
 #include "ui/printing/pageprinter.h"
 
 #include "ui/printing/cupslibrary.h"
+#include "ui/printing/localepaper.h"
 #include "ui/printing/pdfpage.h"
 
 #include <QDir>
@@ -283,14 +284,98 @@ Presence askAbout(const CupsLibrary& cups, PrintSession& session, const QByteArr
     return status <= IPP_STATUS_OK_EVENTS_COMPLETE ? Presence::Known : Presence::Unknown;
 }
 
-// The destination's default paper, as the user or the server set it; portrait.
-QPageLayout pageLayoutOf(const CupsLibrary& cups, const cups_dest_t& dest) {
-    const char* media = cups.cupsGetOption("media", dest.num_options, dest.options);
-    if (media == nullptr) {
-        media = cups.cupsGetOption("PageSize", dest.num_options, dest.options);
+// The paper a print goes on, and the "media" the job names where the destination itself names
+// no paper, so that the print system prints the page as it is instead of fitting it onto paper
+// of its own choice. Where the destination names its paper, the page is on that paper already:
+// naming it again would only risk a refusal (a printer whose A4 measures 209.9 x 297.04 mm turns
+// "iso_a4_210x297mm" down).
+struct SheetPaper {
+    QPageSize size;
+    QByteArray jobMedia;
+};
+
+// The media keyword of a paper that the locale gives.
+QByteArray mediaOfPaper(const QPageSize& paper) {
+    if (paper.isEquivalentTo(QPageSize(QPageSize::Letter))) {
+        return "na_letter_8.5x11in";
     }
-    return sheetPageLayout(pageSizeForMedia(QString::fromUtf8(media != nullptr ? media : "")));
+    if (paper.isEquivalentTo(QPageSize(QPageSize::A4))) {
+        return "iso_a4_210x297mm";
+    }
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    return QStringLiteral("custom_%1x%2mm").arg(mm.width()).arg(mm.height()).toLatin1();
 }
+
+// The destination's own default paper as the print system reports it: a driverless printer's
+// media-default, a PPD's default page size. (cupsGetDestMediaDefault is no help here: where the
+// destination's options name no paper, it answers US Letter whatever the destination's default.)
+std::optional<QPageSize> defaultPaperOf(const CupsLibrary& cups, http_t* http, cups_dest_t* dest,
+                                        cups_dinfo_t* info) {
+    ipp_attribute_t* media = cups.cupsFindDestDefault(http, dest, info, "media");
+    const char* keyword = media != nullptr ? cups.ippGetString(media, 0, nullptr) : nullptr;
+    if (keyword == nullptr) {
+        return std::nullopt;
+    }
+    if (auto size = pageSizeForMedia(QString::fromUtf8(keyword))) {
+        return size;
+    }
+    cups_size_t measured{};
+    if (cups.cupsGetDestMediaByName(http, dest, info, keyword, CUPS_MEDIA_FLAGS_DEFAULT,
+                                    &measured) != 0 &&
+        measured.width > 0 && measured.length > 0) {
+        // Hundredths of a millimetre.
+        return QPageSize(QSizeF(measured.width / 100.0, measured.length / 100.0),
+                         QPageSize::Millimeter);
+    }
+    return std::nullopt;
+}
+
+// The paper the destination prints on: the user's own choice for it (its options, lpoptions
+// included), else the destination's default, and only where it names none, the locale's.
+SheetPaper paperOf(const CupsLibrary& cups, http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+    bool userChose = false;
+    for (const char* option : {"media", "PageSize"}) {
+        if (const char* media = cups.cupsGetOption(option, dest->num_options, dest->options)) {
+            if (auto size = pageSizeForMedia(QString::fromUtf8(media))) {
+                return {*size, {}};
+            }
+            userChose = true;
+        }
+    }
+    if (auto size = defaultPaperOf(cups, http, dest, info)) {
+        return {*size, {}};
+    }
+    const QPageSize paper = localePaper();
+    // A choice of the user's that names no paper known here goes with the job as it is.
+    return {paper, userChose ? QByteArray() : mediaOfPaper(paper)};
+}
+
+// The options a job carries: the destination's own, as lp sends them, and the paper where they
+// name none. Freed with the object.
+class JobOptions {
+public:
+    JobOptions(const CupsLibrary& cups, const cups_dest_t& dest, const QByteArray& media)
+        : cups_(cups) {
+        for (int i = 0; i < dest.num_options; ++i) {
+            count_ =
+                cups_.cupsAddOption(dest.options[i].name, dest.options[i].value, count_, &options_);
+        }
+        if (!media.isEmpty()) {
+            count_ = cups_.cupsAddOption("media", media.constData(), count_, &options_);
+        }
+    }
+    ~JobOptions() { cups_.cupsFreeOptions(count_, options_); }
+    JobOptions(const JobOptions&) = delete;
+    JobOptions& operator=(const JobOptions&) = delete;
+
+    int count() const { return count_; }
+    cups_option_t* options() const { return options_; }
+
+private:
+    const CupsLibrary& cups_;
+    int count_ = 0;
+    cups_option_t* options_ = nullptr;
+};
 
 } // namespace
 
@@ -378,14 +463,16 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
                               : refused(detail(cups.cupsLastErrorString()));
     }
 
-    const QByteArray pdf = renderPdfPage(sourceSize, paint, pageLayoutOf(cups, *dest));
+    const SheetPaper paper = paperOf(cups, session.http(), dest.get(), info.get());
+    const QByteArray pdf = renderPdfPage(sourceSize, paint, sheetPageLayout(paper.size));
     const QByteArray title = jobTitle.toUtf8();
 
     // The destination's options carry the user's own settings for it (lpoptions and the
     // instance), as lp sends them.
+    const JobOptions options(cups, *dest, paper.jobMedia);
     int jobId = 0;
     cups.cupsCreateDestJob(session.http(), dest.get(), info.get(), &jobId, title.constData(),
-                           dest->num_options, dest->options);
+                           options.count(), options.options());
     if (jobId <= 0) {
         return session.lost() ? session.lostBeforeTheSheet(printer)
                               : refused(detail(cups.cupsLastErrorString()));
@@ -442,7 +529,7 @@ QPageLayout sheetPageLayout(const QPageSize& paper) {
         QPageLayout::Millimeter);
 }
 
-QPageSize pageSizeForMedia(const QString& media) {
+std::optional<QPageSize> pageSizeForMedia(const QString& media) {
     static const QRegularExpression selfDescribing(
         QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(mm|in)$"));
     for (const QString& part : media.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -459,7 +546,7 @@ QPageSize pageSizeForMedia(const QString& media) {
             }
         }
     }
-    return QPageSize(QPageSize::A4);
+    return std::nullopt;
 }
 
 } // namespace quillrun

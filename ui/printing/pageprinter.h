@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -26,7 +27,7 @@ struct PrintResult {
 inline constexpr int PrintDeadlineSeconds = 15;
 
 // Prints the picture that `paint` draws, 0,0 to `sourceSize`, as one portrait page on the print
-// system's default destination, in that destination's default paper size, and waits only until
+// system's default destination, on the paper that destination prints on, and waits only until
 // the print system has taken or refused the job, and never past the deadline.
 PrintResult printOnDefaultPrinter(const QString& jobTitle, QSizeF sourceSize,
                                   const std::function<void(QPainter&)>& paint);
@@ -38,7 +39,7 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
 QPageLayout sheetPageLayout(const QPageSize& paper);
 
 // The paper of a destination's "media" value: a PWG name ("iso_a4_210x297mm"), a PPD name
-// ("Letter"), or either followed by tray and type ("A4,Tray1"). A4 when there is none.
-QPageSize pageSizeForMedia(const QString& media);
+// ("Letter"), or either followed by tray and type ("A4,Tray1"). Nothing when it names none.
+std::optional<QPageSize> pageSizeForMedia(const QString& media);
 
 } // namespace quillrun

@@ -1,5 +1,6 @@
 #include "ui/printing/printcommand.h"
 
+#include "ui/printing/localepaper.h"
 #include "ui/printing/pdfpage.h"
 #include "ui/printing/printjobrunner.h"
 
@@ -66,7 +67,7 @@ void saveSheetAsPdf(QWidget* parent, QSizeF size, const std::function<void(QPain
         return;
     }
     // The page a print sends, on the paper a print takes where the printer names none.
-    const QByteArray pdf = renderPdfPage(size, paint, sheetPageLayout(QPageSize(QPageSize::A4)));
+    const QByteArray pdf = renderPdfPage(size, paint, sheetPageLayout(localePaper()));
     if (const QString failure = saveFileAtomically(path, pdf); !failure.isEmpty()) {
         showMessage(parent, failure);
     }
