@@ -1,6 +1,6 @@
 // A page recorded from a painting and drawn again: on paper through the print thread, it must be
 // what the painting itself would have drawn there.
-#include "ui/printing/printjobrunner.h"
+#include "ui/printing/recordedpage.h"
 
 #include <QFont>
 #include <QImage>

@@ -3,6 +3,7 @@
 #include "ui/printing/localepaper.h"
 #include "ui/printing/pdfpage.h"
 #include "ui/printing/printjobrunner.h"
+#include "ui/printing/recordedpage.h"
 
 #include <QDir>
 #include <QFileDialog>
