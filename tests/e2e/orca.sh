@@ -128,8 +128,14 @@ phrases[credits]="$E2E_CREDITS_CAPTION"
 key() {
     xdotool key --clearmodifiers "$@"
 }
+# Qt's bridge hands every key to the reader first and keeps a copy of it (88 bytes, made in
+# libQt6Gui itself) until the reader answers, and frees none it still holds when the program
+# ends: Ctrl+Q, with its keys' releases still on their way to Orca, leaves one or two behind. That
+# is Qt's leak, not the program's, and it cannot be named to LeakSanitizer (Qt's own functions
+# there are not exported). So, where the program is built with the sanitizers, its leaks do not
+# set its status: each leak it reports must be one of those copies instead.
 start_program() {
-    e2e_start
+    e2e_start LSAN_OPTIONS=exitcode=0
     splash=$(e2e_wait_window "$E2E_PID" "^${E2E_SPLASH_CAPTION}\$") || e2e_abort "the splash appears"
 }
 load() {
@@ -178,8 +184,28 @@ e2e_equal "once" 1 "$(spoken | grep -cxF -- "$E2E_CREDITS_CAPTION")"
 e2e_check "Orca never failed on an event of the program" \
     bash -c "! grep -q 'object has no attribute' '$speech'"
 
+# only_bridge_key_copies LOG: every leak LeakSanitizer reported in LOG is a key copy of Qt's
+# bridge: 88 bytes, allocated by libQt6Gui straight from operator new.
+only_bridge_key_copies() {
+    awk '
+        /^(Direct|Indirect) leak of / { close_leak(); open = 1; ok = ($0 ~ /^Direct leak of 88 byte\(s\) in [0-9]+ object\(s\)/); frames = 0; next }
+        open && /^ *#[0-9]+ / {
+            frames++
+            if (frames == 1 && $0 !~ /operator new/) ok = 0
+            if (frames >= 2 && $0 !~ /libQt6Gui\.so/) ok = 0
+            next
+        }
+        open && /^$/ { close_leak() }
+        function close_leak() { if (open && !(ok && frames == 2)) bad++; open = 0 }
+        END { close_leak(); if (bad) { print bad " leak(s) of the program'"'"'s own"; exit 1 } }
+    ' "$1"
+}
+
 e2e_section "Exit"
+app_log=$E2E_WORK/app-$e2e_launches.log
 key ctrl+q
 e2e_expect_exit "Ctrl+Q under Orca" "$E2E_PID"
+e2e_check "whatever leaked at the end is Qt's copies of keys for Orca" \
+    only_bridge_key_copies "$app_log"
 
 e2e_finish
