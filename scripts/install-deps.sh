@@ -22,6 +22,7 @@ test_packages=(
     python3                                     # the end-to-end tests' pixel and PDF helper, the fake print servers
     cups cups-client cups-filters poppler-utils # a private print queue and reading its PDF back
     cups-ipp-utils                              # driverless printers to print on: CUPS's IPP Everywhere simulator
+    locales                                     # the character maps the paper tests build a locale of their own with
     desktop-file-utils appstream                # validating the desktop entry and metainfo
     valgrind libxdamage-dev                     # instruction counts and start-up of the benchmarks
     openbox weston xwayland qt6-wayland qt6-gtk-platformtheme # real desktops: a window manager, a Wayland session, GTK's dark theme

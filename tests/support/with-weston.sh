@@ -43,7 +43,10 @@ export WAYLAND_DISPLAY=$socket
 # that knows -geometry (Xwayland 23 and later) starts its rootful screen at 640 x 480 unless told
 # the size; an older one takes the output's size and knows no such option.
 screen=()
-if /usr/bin/Xwayland -help 2>&1 | grep -q '^-geometry '; then
+# The whole help is read before it is searched: grep -q would stop reading at the match, and the
+# help's writer, cut off, would make the pipeline fail under pipefail.
+xwayland_help=$(/usr/bin/Xwayland -help 2>&1 || true)
+if grep -q '^-geometry ' <<<"$xwayland_help"; then
     screen=(-geometry 1280x1024)
 fi
 /usr/bin/Xwayland -displayfd 9 -nolisten tcp -noreset "${screen[@]}" 9>"$harness_dir/display" \

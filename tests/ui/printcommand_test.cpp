@@ -415,11 +415,10 @@ TEST(PrintCommand, TheWindowTakesNoInputDuringThePrintAndACloseIsKept) {
             release = true;
         });
         during.start();
-        const int boxes = answerModals(
-            [&] {
-                QTest::mouseClick(&window, Qt::LeftButton, {}, {140, 70}, 500);
-            },
-            {});
+        const auto clickPrinting = [&] {
+            QTest::mouseClick(&window, Qt::LeftButton, {}, {140, 70}, 500);
+        };
+        const int boxes = answerModals(clickPrinting, {});
         during.stop();
 
         EXPECT_TRUE(held);
