@@ -20,7 +20,6 @@ public:
     std::ptrdiff_t label() const {
         return labels_.empty() ? -1 : static_cast<std::ptrdiff_t>(labels_[current_]);
     }
-    bool focuses(std::size_t label) const { return !labels_.empty() && labels_[current_] == label; }
     bool shown() const { return shown_; }
     void show() { shown_ = true; }
 
