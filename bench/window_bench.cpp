@@ -91,22 +91,35 @@ void PrintPage(benchmark::State& state) {
 }
 BENCHMARK(PrintPage)->Unit(benchmark::kMillisecond);
 
-// One print as the user starts it: the page rendered and handed to the print system, which
-// must answer that it took the job. Runs only against a print server, such as the private one
-// of tests/support/with-cups.sh (see bench/measure-print.sh).
-void PrintThroughCups(benchmark::State& state) {
+// The print benchmarks run only against a print server, such as the private one of
+// tests/support/with-cups.sh (see bench/measure-print.sh).
+bool printServerGiven(benchmark::State& state) {
     if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
         state.SkipWithError("needs CUPS_SERVER: run through bench/measure-print.sh");
-        return;
+        return false;
     }
+    return true;
+}
+
+// The main window a print benchmark prints, and the page it paints for a print.
+struct PrintedWindow {
     ProgramRandomSource random;
-    Form1 window(random);
-    const auto paint = [&](QPainter& painter) {
+    Form1 window{random};
+    std::function<void(QPainter&)> paint = [this](QPainter& painter) {
         window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
     };
+};
+
+// One print as the user starts it: the page rendered and handed to the print system, which
+// must answer that it took the job.
+void PrintThroughCups(benchmark::State& state) {
+    if (!printServerGiven(state)) {
+        return;
+    }
+    const PrintedWindow printed;
     for (auto _ : state) {
-        const PrintResult result =
-            printOnDefaultPrinter(QStringLiteral("benchmark"), QSizeF(window.clientSize()), paint);
+        const PrintResult result = printOnDefaultPrinter(
+            QStringLiteral("benchmark"), QSizeF(printed.window.clientSize()), printed.paint);
         if (!result.accepted) {
             state.SkipWithError(result.message.toUtf8().constData());
             return;
@@ -120,15 +133,11 @@ BENCHMARK(PrintThroughCups)->Unit(benchmark::kMillisecond)->Iterations(20);
 // its events. A refusal would open the failure box, so the print function hands the command
 // a taken job and keeps the true answer for after.
 void PrintCommandThroughCups(benchmark::State& state) {
-    if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
-        state.SkipWithError("needs CUPS_SERVER: run through bench/measure-print.sh");
+    if (!printServerGiven(state)) {
         return;
     }
-    ProgramRandomSource random;
-    Form1 window(random);
-    const auto paint = [&](QPainter& painter) {
-        window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
-    };
+    PrintedWindow printed;
+    Form1& window = printed.window;
     PrintResult answer;
     const PrintFunction print = [&](const QString& title, QSizeF size,
                                     const std::function<void(QPainter&)>& page) {
@@ -137,7 +146,7 @@ void PrintCommandThroughCups(benchmark::State& state) {
     };
     for (auto _ : state) {
         runPrintCommand(&window, print, QStringLiteral("benchmark"), QSizeF(window.clientSize()),
-                        paint);
+                        printed.paint);
         if (!answer.accepted) {
             state.SkipWithError(answer.message.toUtf8().constData());
             return;
