@@ -82,7 +82,7 @@ elapsed=$((SECONDS - started))
 if ((status != 0)); then
     echo >&2
     echo "check-other-release: what failed on $other (the whole log: $log):" >&2
-    # Each build's list of failed tests, or, where it never got that far, the log's end.
+    # Each build's list of failed tests.
     if grep -q 'The following tests FAILED:' "$log"; then
         awk '/^== build\/[a-z]+$/ { print; next }
             /The following tests FAILED:/ { print; on = 1; next }
@@ -90,7 +90,12 @@ if ((status != 0)); then
             on && /^Errors while running CTest/ { next }
             { on = 0 }' "$log" >&2
     fi
-    tail -n 40 "$log" >&2
+    # The run's own account of what its failed tests printed, else the log's last lines.
+    if grep -q '^What the failed tests printed:$' "$log"; then
+        sed -n '/^What the failed tests printed:$/,$p' "$log" >&2
+    else
+        tail -n 40 "$log" >&2
+    fi
     fail "scripts/test.sh ended with status $status on $other after ${elapsed}s"
 fi
 if [[ -n $skipped_file ]]; then

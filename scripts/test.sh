@@ -69,6 +69,36 @@ skip_reason() {
     echo "${reason:-it gave no reason}"
 }
 
+# What each test that failed printed, taken from the builds' CTest output, at most 60 lines a
+# test: shown again at the end, where a reader of the run's last lines finds it.
+failed_output() {
+    local dir log
+    for dir in "$@"; do
+        log=$outputs/${dir//\//_}.log
+        [[ -f $log ]] || continue
+        awk -v dir="$dir" '
+            function close_block() {
+                if (kept > 60) printf "  ... %d lines more, in %s/Testing/Temporary/LastTest.log\n", kept - 60, dir
+                on = 0
+            }
+            /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / || /^ +Start +[0-9]+: / ||
+                /^[0-9]+% tests passed/ || /^The following tests/ {
+                if (on) close_block()
+            }
+            /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / && /\*\*\*(Failed|Timeout|Exception)/ {
+                name = $0
+                sub(/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /, "", name)
+                sub(/ .*$/, "", name)
+                print "-- " dir ": " name
+                on = 1
+                kept = 0
+                next
+            }
+            on && ++kept <= 60 { print }
+            END { if (on) close_block() }' "$log"
+    done
+}
+
 builds=(build/release build/sanitize)
 build_and_test build/release -DCMAKE_BUILD_TYPE=Release -DQUILLRUN_SANITIZE=OFF \
     -DQUILLRUN_BUILD_TESTS=ON -DQUILLRUN_BUILD_BENCHMARKS=ON
@@ -95,6 +125,13 @@ else
 fi
 
 echo "== ${SECONDS} s in all"
+
+failed=$(failed_output "${builds[@]}")
+if [[ -n $failed ]]; then
+    echo
+    echo "What the failed tests printed:"
+    echo "$failed"
+fi
 
 skipped=$(skipped_tests "${builds[@]}")
 if [[ -n $skipped ]]; then

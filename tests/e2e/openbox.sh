@@ -67,12 +67,10 @@ e2e_section "the window manager's close key on the splash"
 e2e_start
 splash=$(e2e_wait_window "$E2E_PID" "^${E2E_SPLASH_CAPTION}\$") ||
     e2e_abort "the splash window appears"
-# Openbox's stock key for Close is Alt+F4, for the window that has the focus. The window is
-# activated through the window manager, not by a click: a key that follows a click within a few
-# milliseconds, as xdotool sends it, now and then reaches openbox while it still handles the click,
-# and is lost (about 1 run in 20 on a busy machine).
+# Openbox's stock key for Close is Alt+F4, for the window that has the focus: the splash is
+# activated through the window manager first.
 xdotool windowactivate --sync "$splash" 2>/dev/null
-# The key goes to the window openbox holds active; on a busy machine that can lag the click.
+# The key goes to the window openbox holds active; on a busy machine that can lag the request.
 splash_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$splash" ]]; }
 deadline=$(e2e_deadline 5)
 until splash_active || ! e2e_before "$deadline"; do

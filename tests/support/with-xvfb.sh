@@ -32,4 +32,10 @@ fi
 export DISPLAY=:$display
 unset WAYLAND_DISPLAY
 
+# The first key sent through XTEST (xdotool) switches the server's keyboard to the XTEST device's
+# keymap, and every client is told the keymap changed: openbox then drops and takes again all its
+# key bindings, and a key that arrives meanwhile, a test's Alt+F4, is lost. One harmless key here
+# makes that switch before a window manager or the program starts.
+xdotool key shift 2>/dev/null
+
 harness_run "$@"
