@@ -139,14 +139,14 @@ void PrintCommandThroughCups(benchmark::State& state) {
     PrintedWindow printed;
     Form1& window = printed.window;
     PrintResult answer;
-    const PrintFunction print = [&](const QString& title, QSizeF size,
-                                    const std::function<void(QPainter&)>& page) {
-        answer = printOnDefaultPrinter(title, size, page);
+    const PrintFunction print = [&](const QString& title, const QString& printer,
+                                    PrintPages& pages) {
+        answer = printPages(title, printer, pages);
         return PrintResult{true, answer.jobId, answer.printer, {}};
     };
     for (auto _ : state) {
-        runPrintCommand(&window, print, QStringLiteral("benchmark"), QSizeF(window.clientSize()),
-                        printed.paint);
+        runPrintCommand(&window, print, QStringLiteral("benchmark"), window.sheetDocument(1),
+                        PrintDestination::defaultPrinter(), {});
         if (!answer.accepted) {
             state.SkipWithError(answer.message.toUtf8().constData());
             return;

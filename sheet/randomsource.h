@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace quillrun {
 
@@ -11,6 +12,10 @@ public:
 
     // The next value of the stream, 0 <= r < 1.
     virtual float next() = 0;
+
+    // A stream of its own that gives the values this one would give from here on, leaving this
+    // one where it stands: to look ahead at the sheets to come.
+    virtual std::unique_ptr<RandomSource> clone() const = 0;
 };
 
 // The program's random stream: PCG32 (XSH RR) from a fixed starting state, never reseeded, so
@@ -20,6 +25,9 @@ public:
     ProgramRandomSource() = default;
 
     float next() override { return toUnitFloat(nextRaw()); }
+    std::unique_ptr<RandomSource> clone() const override {
+        return std::make_unique<ProgramRandomSource>(*this);
+    }
 
     std::uint32_t nextRaw() {
         const std::uint64_t old = state_;

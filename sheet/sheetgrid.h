@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace quillrun {
 
@@ -65,6 +66,8 @@ public:
     // Throws std::out_of_range for an index that holds no element.
     LabelFace& element(int index) { return slots_[checked(index)]; }
     const LabelFace& element(int index) const { return slots_[checked(index)]; }
+    // Every slot by index, the gaps' empty faces included.
+    std::span<const LabelFace> faces() const { return slots_; }
 
 private:
     static std::size_t checked(int index);

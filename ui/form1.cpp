@@ -5,12 +5,16 @@
 #include "labels/twips.h"
 #include "link/executelink.h"
 #include "link/linkopener.h"
+#include "printing/printdialog.h"
+#include "printing/printjobrunner.h"
+#include "sheet/randomsource.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <utility>
 
 namespace quillrun {
 
@@ -19,6 +23,7 @@ namespace {
 // The commands' shortcuts, in the desktop's usual form; "[ Website ]" has none.
 const QKeySequence GenerateShortcut(Qt::CTRL | Qt::Key_N);
 const QKeySequence PrintShortcut(Qt::CTRL | Qt::Key_P);
+const QKeySequence PrintDialogShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 const QKeySequence SavePdfShortcut(Qt::CTRL | Qt::Key_S);
 const QKeySequence ExitShortcut(Qt::CTRL | Qt::Key_Q);
 
@@ -36,11 +41,13 @@ Form1::Form1(RandomSource& random, QWidget* parent)
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint,
                    parent),
-      generator_(random), topBanner_(banner("top")), bottomBanner_(banner("bottom")),
-      print_([](const QString& title, QSizeF size, const std::function<void(QPainter&)>& paint) {
-          return printOnDefaultPrinter(title, size, paint);
+      random_(random), generator_(random), topBanner_(banner("top")),
+      bottomBanner_(banner("bottom")),
+      print_([](const QString& title, const QString& printer, PrintPages& pages) {
+          return printPages(title, printer, pages);
       }),
-      linkOpener_(std::make_unique<LinkOpener>()), askFileName_(askPdfFileName) {
+      listPrinters_([] { return listPrinters(); }), linkOpener_(std::make_unique<LinkOpener>()),
+      askFileName_(askPdfFileName) {
     setFixedSize(clientSize());
     setScrollsWhenCramped();
 
@@ -121,6 +128,7 @@ void Form1::buildCommandActions() {
     commandActions_ = {
         command(QStringLiteral("&Generate New"), GenerateShortcut, &Form1::Label2_Click),
         command(QStringLiteral("&Printing"), PrintShortcut, &Form1::Label3_Click),
+        command(QStringLiteral("P&rint\u2026"), PrintDialogShortcut, &Form1::printWithDialog),
         command(QStringLiteral("&Save as PDF\u2026"), SavePdfShortcut, &Form1::saveAsPdf),
         command(QStringLiteral("&Website"), QKeySequence(), &Form1::Label4_Click),
         command(QStringLiteral("E&xit"), ExitShortcut, &Form1::Label13_Click),
@@ -150,17 +158,24 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
         }
     }
     QMenu menu(this);
-    menu.addActions({commandActions_[0], commandActions_[1], commandActions_[2]});
-    menu.addAction(commandActions_[3]);
-    menu.addSeparator();
+    menu.addActions(
+        {commandActions_[0], commandActions_[1], commandActions_[2], commandActions_[3]});
     menu.addAction(commandActions_[4]);
+    menu.addSeparator();
+    menu.addAction(commandActions_[5]);
     menu.exec(at);
     event->accept();
 }
 
 void Form1::GenerateSheet() {
-    generator_.GenerateSheet(Label1);
-    ++sheetsGenerated_;
+    advanceSheets(1);
+}
+
+void Form1::advanceSheets(int count) {
+    for (int i = 0; i < count; ++i) {
+        generator_.GenerateSheet(Label1);
+        ++sheetsGenerated_;
+    }
     emit sheetGenerated();
 }
 
@@ -228,20 +243,84 @@ void Form1::Label13_Click() {
 }
 
 void Form1::printWindow() {
-    // The caption changes only when the print system took the job: it says that it did.
-    if (runPrintCommand(
-            this, print_, QStringLiteral("KESTOVAR Quillrun game form"), QSizeF(clientSize()),
-            [this](QPainter& painter) { paintSurface(painter, QRect(QPoint(), clientSize())); })) {
+    printSheets(1, PrintDestination::defaultPrinter());
+}
+
+PrintDocument Form1::sheetDocument(int sheets) const {
+    return {.pageCount = sheets, .pageSize = QSizeF(clientSize()), .begin = [this] {
+                // The sheets after the one shown come from a look-ahead at the stream: the
+                // window's own stream moves on only once they were sent.
+                struct Ahead {
+                    explicit Ahead(const RandomSource& random)
+                        : source(random.clone()), generator(*source) {}
+                    std::unique_ptr<RandomSource> source;
+                    SheetGrid grid;
+                    SheetGenerator generator;
+                    bool first = true;
+                };
+                auto ahead = std::make_shared<Ahead>(random_);
+                return PrintDocument::PagePainter([this, ahead](QPainter& painter) {
+                    const QRect all(QPoint(), clientSize());
+                    if (std::exchange(ahead->first, false)) {
+                        paintSurface(painter, all);
+                        return;
+                    }
+                    ahead->generator.GenerateSheet(ahead->grid);
+                    const FaceSwap swap{Label1.faces(), ahead->grid.faces()};
+                    paintSurface(painter, all, &swap);
+                });
+            }};
+}
+
+PrintResult Form1::printSheets(int sheets, const PrintDestination& destination) {
+    const PrintResult result = runPrintCommand(this, print_, QString::fromUtf8(PrintJobTitle),
+                                               sheetDocument(sheets), destination, askFileName_);
+    if (!result.accepted) {
+        return result;
+    }
+    if (sheets > 1) {
+        advanceSheets(sheets - 1);
+        update();
+    }
+    // The caption says that the print system took the job; a file is not a print.
+    if (destination.kind == PrintDestination::Kind::Printer) {
         setWindowTitle(QString::fromUtf8(form1::PrintingCaption));
     }
+    return result;
+}
+
+void Form1::printWithDialog() {
+    if (printHoldsTheWindows()) {
+        return;
+    }
+    PrinterList printers;
+    HeldRequests held;
+    {
+        const WaitPointer waiting;
+        runHeld([&] { printers = listPrinters_(); }, held);
+    }
+    if (held.closed) {
+        held.closed->close();
+        return;
+    }
+    PrintDialog dialog(printers, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    PrintDestination destination = PrintDestination::printer(dialog.printer());
+    if (dialog.toPdfFile()) {
+        const QString path = askFileName_(this, suggestedPdfPath());
+        if (path.isEmpty()) {
+            return;
+        }
+        destination = PrintDestination::pdfFile(path);
+    }
+    printSheets(dialog.sheets(), destination);
 }
 
 // Not a print: the caption stays as it is.
 void Form1::saveAsPdf() {
-    saveSheetAsPdf(
-        this, QSizeF(clientSize()),
-        [this](QPainter& painter) { paintSurface(painter, QRect(QPoint(), clientSize())); },
-        askFileName_);
+    saveSheetAsPdf(this, sheetDocument(1), askFileName_);
 }
 
 } // namespace quillrun

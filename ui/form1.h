@@ -24,6 +24,9 @@ class Form1 final : public DesignWindow {
     Q_OBJECT
 
 public:
+    // The name of every print job the program sends.
+    static constexpr const char* PrintJobTitle = "KESTOVAR Quillrun game form";
+
     // Creating the window loads it: its controls are built from the design and its load handler
     // fills the first sheet. It stays hidden until shown.
     explicit Form1(RandomSource& random, QWidget* parent = nullptr);
@@ -33,6 +36,17 @@ public:
     void ExecuteLink(const QString& link);
     // Saves the sheet as a PDF, the page a print would send, where the user says.
     void saveAsPdf();
+    // The print dialog: how many sheets, on which printer or into a PDF file.
+    void printWithDialog();
+
+    // A print of `sheets` sheets: the one the window shows, then the next ones of the stream,
+    // each as "[ Generate New ]" would make it, one a page. Painting it touches neither the
+    // window nor the stream.
+    PrintDocument sheetDocument(int sheets) const;
+    // Sends `sheets` sheets to `destination` as one job. Once it was taken (the file written),
+    // the window shows the last sheet sent and the stream goes on from there, as after as many
+    // new sheets; otherwise both stay as they were.
+    PrintResult printSheets(int sheets, const PrintDestination& destination);
 
     const SheetGrid& sheet() const { return Label1; }
     const SheetGenerator& generator() const { return generator_; }
@@ -41,6 +55,8 @@ public:
     // How a print is carried out; the program prints on the default printer, tests put their
     // own in its place.
     void setPrintFunction(PrintFunction print) { print_ = std::move(print); }
+    // Where the print dialog's printers come from; the program asks the print system.
+    void setListPrinters(std::function<PrinterList()> list) { listPrinters_ = std::move(list); }
     void setLinkOpener(std::unique_ptr<LinkOpener> opener);
     // How Save as PDF asks where to save; the program asks with its save dialog.
     void setAskFileName(AskFileName askFileName) { askFileName_ = std::move(askFileName); }
@@ -67,20 +83,24 @@ private:
     void Label13_Click();
 
     void printWindow();
+    // `count` new sheets at once, as many runs of the generator, announced as one.
+    void advanceSheets(int count);
     void buildLabels();
     void buildCommandActions();
 
     SheetGrid Label1;
+    RandomSource& random_;
     SheetGenerator generator_;
     int sheetsGenerated_ = 0;
     LabelPicture topBanner_;
     LabelPicture bottomBanner_;
     PrintFunction print_;
+    std::function<PrinterList()> listPrinters_;
     std::unique_ptr<LinkOpener> linkOpener_;
     AskFileName askFileName_;
     // The commands as the context menu and the shortcuts reach them: "Generate New",
-    // "Printing", "Save as PDF…", "Website", "Exit".
-    std::array<QAction*, 5> commandActions_{};
+    // "Printing", "Print…", "Save as PDF…", "Website", "Exit".
+    std::array<QAction*, 6> commandActions_{};
 };
 
 } // namespace quillrun

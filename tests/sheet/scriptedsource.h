@@ -14,6 +14,9 @@ public:
         : script_(std::move(script)) {}
 
     float next() override { return script_(draws_++); }
+    std::unique_ptr<RandomSource> clone() const override {
+        return std::make_unique<ScriptedSource>(*this);
+    }
     std::size_t draws() const { return draws_; }
 
 private:

@@ -383,7 +383,7 @@ TEST_F(MainWindowReader, ThePressesRunTheCommandsClickHandlers) {
 TEST_F(MainWindowReader, APressDuringAPrintDoesNothing) {
     std::atomic<bool> printing = false;
     std::atomic<bool> release = false;
-    window.setPrintFunction([&](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
+    window.setPrintFunction([&](const QString&, const QString&, PrintPages&) {
         ++f.prints;
         printing = true;
         for (int waited = 0; !release && waited < 10000; ++waited) {
@@ -581,7 +581,7 @@ TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
         program.start();
         QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(30, 185));
         Form1& main = program.mainWindow();
-        main.setPrintFunction([](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
+        main.setPrintFunction([](const QString&, const QString&, PrintPages&) {
             return PrintResult{true, 1, QStringLiteral("test"), {}};
         });
         QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(30, 70));   // "[ Generate New ]"

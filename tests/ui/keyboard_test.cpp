@@ -2,9 +2,11 @@
 // main window's shortcuts and context menu, and Save as PDF.
 #include "app/program.h"
 #include "printedsheet.h"
+#include "support/modalbox.h"
 #include "support/pdftext.h"
 #include "ui/form1design.h"
 #include "ui/labels/designcolour.h"
+#include "ui/printing/printdialog.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -197,6 +199,7 @@ TEST_F(Keyboard, ShortcutsRunTheirCommands) {
 TEST_F(Keyboard, TheContextMenuHoldsTheCommandsWithTheirShortcutsAndEachEntryRunsIt) {
     const QString path = folder.filePath(QStringLiteral("menu.pdf"));
     window.setAskFileName([&](QWidget*, const QString&) { return path; });
+    int printDialogs = 0;
     QPoint where;
     const auto openByKey = [&] {
         key(Qt::Key_F10, Qt::ShiftModifier);
@@ -209,9 +212,9 @@ TEST_F(Keyboard, TheContextMenuHoldsTheCommandsWithTheirShortcutsAndEachEntryRun
                             ? QStringLiteral("-")
                             : action->text() + u'\t' + action->shortcut().toString());
         }
-        EXPECT_EQ(entries,
-                  (QStringList{"&Generate New\tCtrl+N", "&Printing\tCtrl+P",
-                               "&Save as PDF\u2026\tCtrl+S", "&Website\t", "-", "E&xit\tCtrl+Q"}));
+        EXPECT_EQ(entries, (QStringList{"&Generate New\tCtrl+N", "&Printing\tCtrl+P",
+                                        "P&rint\u2026\tCtrl+Shift+P", "&Save as PDF\u2026\tCtrl+S",
+                                        "&Website\t", "-", "E&xit\tCtrl+Q"}));
     });
     EXPECT_EQ(where, window.mapToGlobal(GenerateBox.bottomLeft()))
         << "from the keyboard the menu opens under the focused command";
@@ -231,24 +234,37 @@ TEST_F(Keyboard, TheContextMenuHoldsTheCommandsWithTheirShortcutsAndEachEntryRun
          }},
         {2,
          [&] {
-             return QFileInfo::exists(path);
+             return printDialogs == 1;
          }},
         {3,
          [&] {
+             return QFileInfo::exists(path);
+         }},
+        {4,
+         [&] {
              return f.links.size() == 1;
          }},
-        {5,
+        {6,
          [&] {
              return f.exits == 1;
          }},
     };
+    window.setListPrinters([] { return PrinterList{}; });
     for (const auto& entry : entries) {
         const auto openByMouse = [&] {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(400, 500),
                                     window.mapToGlobal(QPoint(400, 500)));
             QApplication::sendEvent(&window, &event);
         };
-        withMenu(openByMouse, [&](QMenu& menu) { menu.actions().at(entry.entry)->trigger(); });
+        test::answerModals(
+            [&] {
+                withMenu(openByMouse,
+                         [&](QMenu& menu) { menu.actions().at(entry.entry)->trigger(); });
+            },
+            {[&](QWidget* dialog) {
+                printDialogs += qobject_cast<PrintDialog*>(dialog) != nullptr ? 1 : 0;
+                dialog->close();
+            }});
         EXPECT_TRUE(entry.ran()) << "entry " << entry.entry;
     }
     // The Menu key's menu, as the platform sends it.
@@ -283,10 +299,9 @@ TEST_F(Keyboard, SaveAsPdfWritesThePrintedPageAndKeepsTheCaption) {
     });
     // What a print sends, through the same page the failure box's Save as PDF writes.
     QByteArray printed;
-    window.setPrintFunction([&](const QString&, QSizeF size,
-                                const std::function<void(QPainter&)>& paint) {
+    window.setPrintFunction([&](const QString&, const QString&, PrintPages& pages) {
         const QString printedPath = folder.filePath(QStringLiteral("printed.pdf"));
-        saveSheetAsPdf(nullptr, size, paint, [&](QWidget*, const QString&) { return printedPath; });
+        EXPECT_TRUE(writePdfFile(printedPath, pages).accepted);
         QFile file(printedPath);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         printed = file.readAll();

@@ -308,8 +308,7 @@ TEST(PrintCommand, HoldsTheWaitPointerForThePrintOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         bool waitPointerDuringPrint = false;
-        const PrintFunction print = [&](const QString&, QSizeF,
-                                        const std::function<void(QPainter&)>&) {
+        const PrintFunction print = [&](const QString&, const QString&, PrintPages&) {
             const QCursor* pointer = QGuiApplication::overrideCursor();
             waitPointerDuringPrint = pointer != nullptr && pointer->shape() == Qt::WaitCursor;
             if (c.throws) {
@@ -319,8 +318,11 @@ TEST(PrintCommand, HoldsTheWaitPointerForThePrintOnly) {
         };
         bool pointerAtTheBox = true;
         const auto run = [&] {
-            return runPrintCommand(&window, print, QStringLiteral("job"), QSizeF(10, 10), paint,
-                                   [](QWidget*, const QString&) { return QString(); });
+            return runPrintCommand(&window, print, QStringLiteral("job"),
+                                   PrintDocument::onePage(QSizeF(10, 10), paint),
+                                   PrintDestination::defaultPrinter(),
+                                   [](QWidget*, const QString&) { return QString(); })
+                .accepted;
         };
         answerModals(
             [&] {
@@ -362,17 +364,16 @@ TEST(PrintCommand, TheWindowTakesNoInputDuringThePrintAndACloseIsKept) {
         std::atomic<bool> printing = false;
         std::atomic<bool> release = false;
         QThread* printThread = nullptr;
-        f.window->setPrintFunction(
-            [&](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
-                ++f.prints;
-                printThread = QThread::currentThread();
-                printing = true;
-                for (int waited = 0; !release && waited < 10000; ++waited) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-                return PrintResult{accepted, accepted ? 7 : 0, QStringLiteral("Office"),
-                                   accepted ? QString() : QStringLiteral("No.")};
-            });
+        f.window->setPrintFunction([&](const QString&, const QString&, PrintPages&) {
+            ++f.prints;
+            printThread = QThread::currentThread();
+            printing = true;
+            for (int waited = 0; !release && waited < 10000; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return PrintResult{accepted, accepted ? 7 : 0, QStringLiteral("Office"),
+                               accepted ? QString() : QStringLiteral("No.")};
+        });
 
         bool held = false;
         bool closedMeanwhile = true;
@@ -400,13 +401,14 @@ TEST(PrintCommand, TheWindowTakesNoInputDuringThePrintAndACloseIsKept) {
             QCoreApplication::sendEvent(&window, &menu);
             // No second print inside this one, whoever asks for it.
             secondPrintStarted = false;
-            runPrintCommand(
-                &window,
-                [&](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
-                    secondPrintStarted = true;
-                    return PrintResult{};
-                },
-                QStringLiteral("second"), QSizeF(10, 10), [](QPainter&) {});
+            runPrintCommand(&window,
+                            [&](const QString&, const QString&, PrintPages&) {
+                                secondPrintStarted = true;
+                                return PrintResult{};
+                            },
+                            QStringLiteral("second"),
+                            PrintDocument::onePage(QSizeF(10, 10), [](QPainter&) {}),
+                            PrintDestination::defaultPrinter(), {});
             // The window manager's close button.
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
                 window.windowHandle());
@@ -474,15 +476,14 @@ TEST(PrintCommand, ThePageIsTheWindowsAsItPaintedIt) {
 
     QByteArray printed;
     std::atomic<bool> printing = false;
-    window.setPrintFunction(
-        [&](const QString&, QSizeF size, const std::function<void(QPainter&)>& paint) {
-            printing = true;
-            for (int i = 0; i < 3; ++i) {
-                printed = renderPdfPage(size, paint, layout);
-            }
-            printing = false;
-            return PrintResult{true, 1, QStringLiteral("Office"), {}};
-        });
+    window.setPrintFunction([&](const QString&, const QString&, PrintPages& pages) {
+        printing = true;
+        // Slower than a print, so that the window has time to paint meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        printed = renderPdfDocument(pages, layout);
+        printing = false;
+        return PrintResult{true, 1, QStringLiteral("Office"), {}};
+    });
     int repaints = 0;
     QTimer repaint;
     repaint.setInterval(0);

@@ -34,11 +34,10 @@ struct MainWindowFixture {
     PrintResult nextPrint{true, 1, QStringLiteral("test"), {}};
 
     MainWindowFixture() : window(std::make_unique<Form1>(random)) {
-        window->setPrintFunction(
-            [this](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
-                ++prints;
-                return nextPrint;
-            });
+        window->setPrintFunction([this](const QString&, const QString&, PrintPages&) {
+            ++prints;
+            return nextPrint;
+        });
         window->setLinkOpener(std::make_unique<RecordingOpener>(links));
         window->setEndProgram([this] { ++exits; });
     }

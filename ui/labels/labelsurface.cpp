@@ -24,6 +24,9 @@ const QColor FrameColour(0, 0, 0);
 // a control that show its state.
 constexpr double FocusFrameContrast = 3.0;
 
+// What a picture box passes for a face: it shows its image, never a face.
+const LabelFace NoFace{{}, Colour(), false, Colour()};
+
 bool isBlank(std::string_view caption) {
     return caption.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -83,20 +86,26 @@ QPoint LabelSurface::viewOffset() const {
     return scroll_ != nullptr ? scroll_->offset() : QPoint();
 }
 
-void LabelSurface::paintSurface(QPainter& painter, const QRect& area) const {
+void LabelSurface::paintSurface(QPainter& painter, const QRect& area, const FaceSwap* swap) const {
     const QColor background = resolveColour(background_, palette());
     for (const QRect& part : backgroundRegion_.intersected(area)) {
         painter.fillRect(part, background);
     }
     PainterState state;
     for (const LightLabel& label : labels_) {
-        if (label.box.intersects(area)) {
-            paintLabel(painter, label, state);
+        if (!label.box.intersects(area)) {
+            continue;
         }
+        const LabelFace* face = label.face;
+        if (swap != nullptr && face != nullptr && !swap->shown.empty() &&
+            face >= swap->shown.data() && face < swap->shown.data() + swap->shown.size()) {
+            face = &swap->instead[std::size_t(face - swap->shown.data())];
+        }
+        paintLabel(painter, label, face != nullptr ? *face : NoFace, state);
     }
 }
 
-void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label,
+void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label, const LabelFace& face,
                               PainterState& state) const {
     if (label.picture != nullptr) {
         // Wherever a design pixel covers more than one device pixel (a HiDPI screen, paper),
@@ -117,14 +126,13 @@ void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label,
         painter.fillRect(label.box, FrameColour);
         inner.adjust(1, 1, -1, -1);
     }
-    const LabelFace& face = *label.face;
     if (label.opaque) {
         painter.fillRect(inner, resolveColour(face.background, palette()));
     }
     if (isBlank(face.caption)) {
         return;
     }
-    const CachedText& text = cachedText(label);
+    const CachedText& text = cachedText(label, face);
     const int width = text.width;
     int x = inner.left();
     if (label.align == TextAlign::Centre) {
@@ -156,8 +164,8 @@ void LabelSurface::paintLabel(QPainter& painter, const LightLabel& label,
     painter.drawStaticText(QPoint(x, inner.top()), text.text);
 }
 
-const LabelSurface::CachedText& LabelSurface::cachedText(const LightLabel& label) const {
-    const LabelFace& face = *label.face;
+const LabelSurface::CachedText& LabelSurface::cachedText(const LightLabel& label,
+                                                         const LabelFace& face) const {
     const TextKey key{face.caption.data(), face.caption.size(), label.font, face.bold};
     auto found = texts_.find(key);
     if (found == texts_.end()) {

@@ -42,8 +42,16 @@ public:
     std::span<const LightLabel> labels() const { return labels_; }
     const FontPair& fontPair(int index) const { return fonts_[static_cast<std::size_t>(index)]; }
 
+    // Another set of faces to paint in place of some the labels show, slot for slot: where a
+    // label's face is shown[i], it is painted with instead[i]. So a window paints a page of
+    // another sheet in its own design without showing it.
+    struct FaceSwap {
+        std::span<const LabelFace> shown;
+        std::span<const LabelFace> instead;
+    };
+
     // Paints the background and every label that meets `area`, in surface coordinates.
-    void paintSurface(QPainter& painter, const QRect& area) const;
+    void paintSurface(QPainter& painter, const QRect& area, const FaceSwap* swap = nullptr) const;
 
     // The frontmost label whose box holds `point`, or nullptr for the bare background.
     const LightLabel* labelAt(QPoint point) const;
@@ -123,8 +131,9 @@ private:
         bool inkSet = false;
     };
 
-    void paintLabel(QPainter& painter, const LightLabel& label, PainterState& state) const;
-    const CachedText& cachedText(const LightLabel& label) const;
+    void paintLabel(QPainter& painter, const LightLabel& label, const LabelFace& face,
+                    PainterState& state) const;
+    const CachedText& cachedText(const LightLabel& label, const LabelFace& face) const;
     void updateBackgroundRegion();
     // Handles a key that moves or uses the command focus; false for any other key.
     bool commandKey(QKeyEvent* event);

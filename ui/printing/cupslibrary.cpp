@@ -35,19 +35,20 @@ CupsLibrary::CupsLibrary(const char* soName) {
     loaded_ = QUILLRUN_BIND(cupsServer) && QUILLRUN_BIND(cupsSetServer) && QUILLRUN_BIND(ippPort) &&
               QUILLRUN_BIND(cupsEncryption) && QUILLRUN_BIND(cupsUser) &&
               QUILLRUN_BIND(httpConnect2) && QUILLRUN_BIND(httpSetTimeout) &&
-              QUILLRUN_BIND(httpError) && QUILLRUN_BIND(httpClose) &&
-              QUILLRUN_BIND(httpAssembleURIf) && QUILLRUN_BIND(cupsGetNamedDest) &&
-              QUILLRUN_BIND(cupsFreeDests) && QUILLRUN_BIND(cupsGetOption) &&
-              QUILLRUN_BIND(cupsAddOption) && QUILLRUN_BIND(cupsFreeOptions) &&
-              QUILLRUN_BIND(cupsCopyDestInfo) && QUILLRUN_BIND(cupsFreeDestInfo) &&
-              QUILLRUN_BIND(cupsFindDestDefault) && QUILLRUN_BIND(cupsGetDestMediaByName) &&
-              QUILLRUN_BIND(cupsCreateDestJob) && QUILLRUN_BIND(cupsStartDestDocument) &&
-              QUILLRUN_BIND(cupsWriteRequestData) && QUILLRUN_BIND(cupsFinishDestDocument) &&
-              QUILLRUN_BIND(cupsCancelDestJob) && QUILLRUN_BIND(ippNewRequest) &&
-              QUILLRUN_BIND(ippAddString) && QUILLRUN_BIND(ippDelete) &&
-              QUILLRUN_BIND(ippFindAttribute) && QUILLRUN_BIND(ippGetInteger) &&
-              QUILLRUN_BIND(ippGetString) && QUILLRUN_BIND(cupsDoRequest) &&
-              QUILLRUN_BIND(cupsLastError) && QUILLRUN_BIND(cupsLastErrorString);
+              QUILLRUN_BIND(httpError) && QUILLRUN_BIND(httpClose) && QUILLRUN_BIND(httpGetFd) &&
+              QUILLRUN_BIND(cupsGetDests2) && QUILLRUN_BIND(httpAssembleURIf) &&
+              QUILLRUN_BIND(cupsGetNamedDest) && QUILLRUN_BIND(cupsFreeDests) &&
+              QUILLRUN_BIND(cupsGetOption) && QUILLRUN_BIND(cupsAddOption) &&
+              QUILLRUN_BIND(cupsFreeOptions) && QUILLRUN_BIND(cupsCopyDestInfo) &&
+              QUILLRUN_BIND(cupsFreeDestInfo) && QUILLRUN_BIND(cupsFindDestDefault) &&
+              QUILLRUN_BIND(cupsGetDestMediaByName) && QUILLRUN_BIND(cupsCreateDestJob) &&
+              QUILLRUN_BIND(cupsStartDestDocument) && QUILLRUN_BIND(cupsWriteRequestData) &&
+              QUILLRUN_BIND(cupsFinishDestDocument) && QUILLRUN_BIND(cupsCancelDestJob) &&
+              QUILLRUN_BIND(ippNewRequest) && QUILLRUN_BIND(ippAddString) &&
+              QUILLRUN_BIND(ippDelete) && QUILLRUN_BIND(ippFindAttribute) &&
+              QUILLRUN_BIND(ippGetInteger) && QUILLRUN_BIND(ippGetString) &&
+              QUILLRUN_BIND(cupsDoRequest) && QUILLRUN_BIND(cupsLastError) &&
+              QUILLRUN_BIND(cupsLastErrorString);
 #undef QUILLRUN_BIND
 }
 

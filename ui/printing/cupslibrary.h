@@ -32,8 +32,10 @@ public:
     decltype(&::httpSetTimeout) httpSetTimeout = nullptr;
     decltype(&::httpError) httpError = nullptr;
     decltype(&::httpClose) httpClose = nullptr;
+    decltype(&::httpGetFd) httpGetFd = nullptr;
     decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
     decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsGetDests2) cupsGetDests2 = nullptr;
     decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
     decltype(&::cupsGetOption) cupsGetOption = nullptr;
     decltype(&::cupsAddOption) cupsAddOption = nullptr;

@@ -3,14 +3,21 @@
 #include "ui/printing/cupslibrary.h"
 #include "ui/printing/localepaper.h"
 #include "ui/printing/pdfpage.h"
+#include "ui/printing/printpages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMarginsF>
 #include <QRegularExpression>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <sys/socket.h>
+#include <thread>
+#include <vector>
 
 namespace quillrun {
 
@@ -20,23 +27,64 @@ using Clock = std::chrono::steady_clock;
 
 // Clear of the unprintable edge of common office printers (4 to 6 mm), with some room.
 constexpr qreal MarginMillimetres = 10;
-// libcups asks whether to go on waiting after every quiet spell of this length, so the deadline
-// holds also against a server that sends a byte now and then and so is never quiet for long.
+// libcups asks whether to go on waiting after every quiet spell of this length.
 constexpr double QuietSpellSeconds = 0.25;
 
-// The one deadline of a print, which every wait on the print system's connection checks.
+// The one deadline of a print, measured on a clock of its own. libcups looks at it when a wait
+// has been quiet for a while (the timeout callback), which a server that answers a byte at a time
+// never is; so when the deadline passes, a watchdog also breaks off every connection of the
+// print, and a read or write that libcups is blocked in returns at once. The time spent drawing
+// the pages is the program's, not the print system's: the clock stands still meanwhile.
 class Deadline {
 public:
-    explicit Deadline(std::chrono::seconds limit) : end_(Clock::now() + limit) {}
+    explicit Deadline(std::chrono::seconds limit)
+        : end_(Clock::now() + limit), watchdog_([this] { watch(); }) {}
+    ~Deadline() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        watchdog_.join();
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
 
-    bool passed() const { return Clock::now() >= end_; }
+    bool passed() const {
+        const std::lock_guard lock(mutex_);
+        return passedLocked();
+    }
     int remainingMilliseconds() const {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(end_ - Clock::now());
+        const std::lock_guard lock(mutex_);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            paused_ ? leftWhenPaused_ : end_ - Clock::now());
         return std::max(0, int(left.count()));
     }
     // Whether a wait gave up because of the deadline.
     bool gaveUp() const { return gaveUp_; }
+
+    // While one lives, the deadline's clock stands still.
+    class Pause {
+    public:
+        explicit Pause(Deadline& deadline) : deadline_(deadline) { deadline_.pause(); }
+        ~Pause() { deadline_.resume(); }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        Deadline& deadline_;
+    };
+
+    // A connection that the deadline breaks off when it passes, until it is forgotten.
+    void watch(const CupsLibrary& cups, http_t* http) {
+        const std::lock_guard lock(mutex_);
+        cups_ = &cups;
+        watched_.push_back(http);
+    }
+    void forget(http_t* http) {
+        const std::lock_guard lock(mutex_);
+        std::erase(watched_, http);
+    }
 
     // libcups' timeout callback: 1 to go on waiting, 0 to give up.
     static int keepWaiting(http_t*, void* deadline) {
@@ -49,8 +97,55 @@ public:
     }
 
 private:
+    bool passedLocked() const { return !paused_ && Clock::now() >= end_; }
+
+    void pause() {
+        const std::lock_guard lock(mutex_);
+        leftWhenPaused_ = std::max(Clock::duration::zero(), end_ - Clock::now());
+        paused_ = true;
+    }
+    void resume() {
+        {
+            const std::lock_guard lock(mutex_);
+            end_ = Clock::now() + leftWhenPaused_;
+            paused_ = false;
+        }
+        wake_.notify_all();
+    }
+
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!stopping_) {
+            if (paused_) {
+                wake_.wait(lock);
+            } else if (!passedLocked()) {
+                wake_.wait_until(lock, end_);
+            } else {
+                gaveUp_ = true;
+                for (http_t* http : watched_) {
+                    if (const int fd = cups_->httpGetFd(http); fd >= 0) {
+                        ::shutdown(fd, SHUT_RDWR);
+                    }
+                }
+                // libcups may connect again for the same request: that connection is broken off
+                // in its turn.
+                wake_.wait_for(lock, BreakOffAgainAfter);
+            }
+        }
+    }
+
+    static constexpr std::chrono::milliseconds BreakOffAgainAfter{20};
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
     Clock::time_point end_;
-    bool gaveUp_ = false;
+    Clock::duration leftWhenPaused_{};
+    bool paused_ = false;
+    bool stopping_ = false;
+    const CupsLibrary* cups_ = nullptr;
+    std::vector<http_t*> watched_;
+    std::atomic<bool> gaveUp_ = false;
+    std::thread watchdog_;
 };
 
 QString quoted(const QString& name) {
@@ -165,7 +260,7 @@ public:
         : cups_(cups), deadline_(deadline), address_(serverAddress(cups)) {}
     ~PrintSession() {
         if (http_ != nullptr) {
-            cups_.httpClose(http_);
+            close(http_);
         }
     }
     PrintSession(const PrintSession&) = delete;
@@ -188,7 +283,7 @@ public:
             return noAnswer(printer);
         }
         if (http_t* again = openConnection()) {
-            cups_.httpClose(again);
+            close(again);
             return failed(printer,
                           QStringLiteral("The sheet was not printed: the print system at %1 broke "
                                          "off the connection before it took the sheet.")
@@ -241,7 +336,7 @@ public:
         if (fate == JobFate::NoSheet) {
             cups_.cupsCancelDestJob(again, dest, jobId);
         }
-        cups_.httpClose(again);
+        close(again);
         return fate;
     }
 
@@ -255,8 +350,14 @@ private:
                                           deadline_.remainingMilliseconds(), nullptr);
         if (http != nullptr) {
             cups_.httpSetTimeout(http, QuietSpellSeconds, &Deadline::keepWaiting, &deadline_);
+            deadline_.watch(cups_, http);
         }
         return http;
+    }
+
+    void close(http_t* http) {
+        deadline_.forget(http);
+        cups_.httpClose(http);
     }
 
     const CupsLibrary& cups_;
@@ -379,6 +480,10 @@ private:
 
 } // namespace
 
+PrintResult printPages(const QString& jobTitle, const QString& printer, PrintPages& pages) {
+    return printPages(CupsLibrary::shared(), jobTitle, printer, pages);
+}
+
 PrintResult printOnDefaultPrinter(const QString& jobTitle, QSizeF sourceSize,
                                   const std::function<void(QPainter&)>& paint) {
     return printOnDefaultPrinter(CupsLibrary::shared(), jobTitle, sourceSize, paint);
@@ -386,7 +491,14 @@ PrintResult printOnDefaultPrinter(const QString& jobTitle, QSizeF sourceSize,
 
 PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTitle,
                                   QSizeF sourceSize, const std::function<void(QPainter&)>& paint) {
-    Deadline deadline{std::chrono::seconds(PrintDeadlineSeconds)};
+    SinglePage page(sourceSize, paint);
+    return printPages(cups, jobTitle, QString(), page);
+}
+
+namespace {
+
+PrintResult printOnDestination(const CupsLibrary& cups, Deadline& deadline, const QString& jobTitle,
+                               const QString& chosen, PrintPages& pages) {
     if (!cups.isLoaded()) {
         return failed(QString(),
                       QStringLiteral("The sheet could not be printed: the print system's "
@@ -402,9 +514,18 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
         return deadline.passed() ? session.noAnswer(QString()) : session.notRunning();
     }
 
-    // The default as the user named it, so that a name the server does not know is reported
-    // as the user's own.
-    const std::optional<NamedDefault> named = userNamedDefault();
+    // The destination the user chose, else the default as the user named it, so that a name
+    // the server does not know is reported as the user's own.
+    std::optional<NamedDefault> named;
+    if (!chosen.isEmpty()) {
+        named = NamedDefault{chosen.toUtf8(), {}, {}};
+        if (const qsizetype slash = named->name.indexOf('/'); slash >= 0) {
+            named->instance = named->name.mid(slash + 1);
+            named->name.truncate(slash);
+        }
+    } else {
+        named = userNamedDefault();
+    }
     if (named) {
         const QString name = QString::fromUtf8(named->name);
         switch (askAbout(cups, session, named->name)) {
@@ -427,6 +548,11 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
     if (!dest) {
         if (session.lost()) {
             return session.lostBeforeTheSheet(named ? QString::fromUtf8(named->name) : QString());
+        }
+        if (named && !chosen.isEmpty()) {
+            return failed(chosen, QStringLiteral("The sheet was not printed: the printer %1 is "
+                                                 "not known to the print system.")
+                                      .arg(quoted(chosen)));
         }
         if (named) {
             const QString name = QString::fromUtf8(named->name);
@@ -464,7 +590,11 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
     }
 
     const SheetPaper paper = paperOf(cups, session.http(), dest.get(), info.get());
-    const QByteArray pdf = renderPdfPage(sourceSize, paint, sheetPageLayout(paper.size));
+    QByteArray pdf;
+    {
+        const Deadline::Pause drawing(deadline);
+        pdf = renderPdfDocument(pages, sheetPageLayout(paper.size));
+    }
     const QByteArray title = jobTitle.toUtf8();
 
     // The destination's options carry the user's own settings for it (lpoptions and the
@@ -520,6 +650,81 @@ PrintResult printOnDefaultPrinter(const CupsLibrary& cups, const QString& jobTit
     result.jobId = jobId;
     result.printer = printer;
     return result;
+}
+
+// The words of a message about one sheet, for a print of several.
+QString forSheets(QString message) {
+    message.replace(QLatin1String("The sheet was"), QLatin1String("The sheets were"));
+    message.replace(QLatin1String("The sheet could"), QLatin1String("The sheets could"));
+    message.replace(QLatin1String("the sheet"), QLatin1String("the sheets"));
+    return message;
+}
+
+} // namespace
+
+PrintResult printPages(const CupsLibrary& cups, const QString& jobTitle, const QString& printer,
+                       PrintPages& pages) {
+    Deadline deadline{std::chrono::seconds(PrintDeadlineSeconds)};
+    PrintResult result = printOnDestination(cups, deadline, jobTitle, printer, pages);
+    if (pages.count() > 1) {
+        result.message = forSheets(std::move(result.message));
+    }
+    return result;
+}
+
+PrinterList listPrinters() {
+    return listPrinters(CupsLibrary::shared());
+}
+
+PrinterList listPrinters(const CupsLibrary& cups) {
+    Deadline deadline{std::chrono::seconds(PrintDeadlineSeconds)};
+    PrinterList list;
+    if (!cups.isLoaded()) {
+        list.failure = QStringLiteral("The printers could not be listed: the print system's "
+                                      "client library could not be loaded (%1).")
+                           .arg(cups.loadError());
+        return list;
+    }
+    cups.cupsSetServer(nullptr);
+    PrintSession session(cups, deadline);
+    const auto noList = [&] {
+        return deadline.gaveUp() || deadline.passed()
+                   ? QStringLiteral("The printers could not be listed: the print system at %1 "
+                                    "did not answer within %2 seconds.")
+                         .arg(quoted(session.address()))
+                         .arg(PrintDeadlineSeconds)
+                   : QStringLiteral("The printers could not be listed: the print system at %1 "
+                                    "could not be reached; it is not running.")
+                         .arg(quoted(session.address()));
+    };
+    if (!session.connect()) {
+        list.failure = noList();
+        return list;
+    }
+    cups_dest_t* dests = nullptr;
+    const int count = cups.cupsGetDests2(session.http(), &dests);
+    for (int i = 0; i < count; ++i) {
+        const cups_dest_t& dest = dests[i];
+        PrinterChoice choice;
+        choice.name = QString::fromUtf8(dest.name);
+        if (dest.instance != nullptr) {
+            choice.name += QLatin1Char('/') + QString::fromUtf8(dest.instance);
+        }
+        for (const char* option : {"printer-info", "printer-location"}) {
+            const char* text = cups.cupsGetOption(option, dest.num_options, dest.options);
+            if (text != nullptr && *text != '\0') {
+                choice.description = QString::fromUtf8(text).simplified();
+                break;
+            }
+        }
+        choice.isDefault = dest.is_default != 0;
+        list.printers.push_back(std::move(choice));
+    }
+    cups.cupsFreeDests(count, dests);
+    if (count == 0 && session.lost()) {
+        list.failure = noList();
+    }
+    return list;
 }
 
 QPageLayout sheetPageLayout(const QPageSize& paper) {

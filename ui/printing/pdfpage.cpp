@@ -1,5 +1,7 @@
 #include "ui/printing/pdfpage.h"
 
+#include "ui/printing/printpages.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,8 +16,7 @@ constexpr int PdfPageResolution = 1200;
 
 } // namespace
 
-QByteArray renderPdfPage(QSizeF sourceSize, const std::function<void(QPainter&)>& paint,
-                         const QPageLayout& layout) {
+QByteArray renderPdfDocument(PrintPages& pages, const QPageLayout& layout) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -26,15 +27,30 @@ QByteArray renderPdfPage(QSizeF sourceSize, const std::function<void(QPainter&)>
         QPainter painter(&writer);
         // The painter's origin is the top left corner of the printable area.
         const QSizeF area = writer.pageLayout().paintRectPixels(PdfPageResolution).size();
-        if (!sourceSize.isEmpty()) {
+        const QSizeF source = pages.size();
+        for (int page = 0; page < pages.count(); ++page) {
+            if (page > 0) {
+                writer.newPage();
+            }
+            if (source.isEmpty()) {
+                continue;
+            }
             const qreal scale =
-                std::min(area.width() / sourceSize.width(), area.height() / sourceSize.height());
-            painter.translate((area.width() - sourceSize.width() * scale) / 2, 0);
+                std::min(area.width() / source.width(), area.height() / source.height());
+            painter.save();
+            painter.translate((area.width() - source.width() * scale) / 2, 0);
             painter.scale(scale, scale);
-            paint(painter);
+            pages.draw(page, painter);
+            painter.restore();
         }
     }
     return pdf;
+}
+
+QByteArray renderPdfPage(QSizeF sourceSize, const std::function<void(QPainter&)>& paint,
+                         const QPageLayout& layout) {
+    SinglePage page(sourceSize, paint);
+    return renderPdfDocument(page, layout);
 }
 
 } // namespace quillrun

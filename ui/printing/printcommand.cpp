@@ -3,20 +3,21 @@
 #include "ui/printing/localepaper.h"
 #include "ui/printing/pdfpage.h"
 #include "ui/printing/printjobrunner.h"
-#include "ui/printing/recordedpage.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTimer>
 #include <algorithm>
-#include <future>
-#include <optional>
+#include <memory>
 
 namespace quillrun {
 
@@ -24,22 +25,6 @@ namespace {
 
 const QString BoxTitle = QStringLiteral("KESTOVAR Quillrun");
 const QString SuggestedFileName = QStringLiteral("KESTOVAR Quillrun game form.pdf");
-
-// The default pointer means no override at all, whoever pushed the ones still in place.
-void clearPointer() {
-    while (QGuiApplication::overrideCursor() != nullptr) {
-        QGuiApplication::restoreOverrideCursor();
-    }
-}
-
-// Holds the window under the wait pointer for as long as it lives, whatever ends the print.
-class WaitPointer {
-public:
-    WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { clearPointer(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 bool isControlCharacter(QChar c) {
     return c.category() == QChar::Other_Control;
@@ -61,72 +46,140 @@ void showMessage(QWidget* parent, const QString& message) {
 
 } // namespace
 
-void saveSheetAsPdf(QWidget* parent, QSizeF size, const std::function<void(QPainter&)>& paint,
+bool saveSheetAsPdf(QWidget* parent, const PrintDocument& document,
                     const AskFileName& askFileName) {
     const QString path = askFileName(parent, suggestedPdfPath());
     if (path.isEmpty()) {
-        return;
-    }
-    // The page a print sends, on the paper a print takes where the printer names none.
-    const QByteArray pdf = renderPdfPage(size, paint, sheetPageLayout(localePaper()));
-    if (const QString failure = saveFileAtomically(path, pdf); !failure.isEmpty()) {
-        showMessage(parent, failure);
-    }
-}
-
-bool runPrintCommand(QWidget* window, const PrintFunction& print, const QString& jobTitle,
-                     QSizeF size, const std::function<void(QPainter&)>& paint) {
-    return runPrintCommand(window, print, jobTitle, size, paint, askPdfFileName);
-}
-
-bool runPrintCommand(QWidget* window, const PrintFunction& print, const QString& jobTitle,
-                     QSizeF size, const std::function<void(QPainter&)>& paint,
-                     const AskFileName& askFileName) {
-    // A print is one whole action: none starts inside another.
-    if (printHoldsTheWindows()) {
         return false;
     }
+    return runPrintCommand(parent, {}, QString(), document, PrintDestination::pdfFile(path),
+                           askFileName)
+        .accepted;
+}
+
+PrintResult writePdfFile(const QString& path, PrintPages& pages) {
+    // The pages a print sends, on the paper a print takes where the printer names none.
+    const QByteArray pdf = renderPdfDocument(pages, sheetPageLayout(localePaper()));
+    PrintResult result;
+    result.message = saveFileAtomically(path, pdf);
+    result.accepted = result.message.isEmpty();
+    if (!result.accepted && pages.count() > 1) {
+        result.message.replace(QLatin1String("The sheet could"), QLatin1String("The sheets could"));
+    }
+    return result;
+}
+
+namespace {
+
+// How far the drawing of a long print has got, with Cancel, once the drawing has lasted long
+// enough to be worth watching: a print of a sheet or two never shows it.
+class PrintProgress {
+public:
+    PrintProgress(QWidget* window, PageFeed& feed, HeldRequests& held)
+        : window_(window), feed_(feed), held_(held) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { update(); });
+        poll_.start(PollMilliseconds);
+    }
+    ~PrintProgress() { held_.progress = nullptr; }
+    PrintProgress(const PrintProgress&) = delete;
+    PrintProgress& operator=(const PrintProgress&) = delete;
+
+private:
+    static constexpr int PollMilliseconds = 50;
+    static constexpr int ShowAfterMilliseconds = 500;
+
+    void update() {
+        const int drawn = feed_.pagesDrawn();
+        if (feed_.cancelled() || drawn >= feed_.count()) {
+            dialog_.reset();
+            poll_.stop();
+            return;
+        }
+        if (!feed_.drawingStarted()) {
+            return;
+        }
+        if (!drawing_.isValid()) {
+            drawing_.start();
+        }
+        if (!dialog_ && drawing_.elapsed() >= ShowAfterMilliseconds) {
+            dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0,
+                                                        feed_.count(), window_);
+            dialog_->setWindowTitle(BoxTitle);
+            dialog_->setWindowModality(Qt::WindowModal);
+            dialog_->setAutoClose(false);
+            dialog_->setAutoReset(false);
+            dialog_->setMinimumDuration(0);
+            QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { feed_.cancel(); });
+            held_.progress = dialog_.get();
+        }
+        if (dialog_) {
+            dialog_->setLabelText(QStringLiteral("Drawing sheet %1 of %2\u2026")
+                                      .arg(std::min(drawn + 1, feed_.count()))
+                                      .arg(feed_.count()));
+            dialog_->setValue(drawn);
+        }
+    }
+
+    QWidget* window_;
+    PageFeed& feed_;
+    HeldRequests& held_;
+    QTimer poll_;
+    QElapsedTimer drawing_;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+} // namespace
+
+PrintResult runPrintCommand(QWidget* window, const PrintFunction& print, const QString& jobTitle,
+                            const PrintDocument& document, const PrintDestination& destination,
+                            const AskFileName& askFileName) {
+    // A print is one whole action: none starts inside another.
+    if (printHoldsTheWindows()) {
+        return {};
+    }
+    const bool toFile = destination.kind == PrintDestination::Kind::PdfFile;
     PrintResult result;
     HeldRequests held;
     {
         const WaitPointer waiting;
-        // The print system is asked on the print thread, which draws the page from what the
-        // window paints here meanwhile, while the window goes on painting itself.
-        std::optional<RecordedPage> page;
-        std::promise<void> recorded;
-        const std::shared_future<void> pageReady = recorded.get_future().share();
+        // The print system is asked on the print thread, which draws the pages as the window
+        // records them here meanwhile, while the window goes on painting itself.
+        PageFeed feed(document);
+        const PrintProgress progress(window, feed, held);
         result = runPrintJob(
             [&] {
-                return print(jobTitle, size, [&](QPainter& painter) {
-                    pageReady.get();
-                    page->draw(painter);
-                });
-            },
-            held,
-            [&] {
                 try {
-                    page.emplace(paint);
-                    recorded.set_value();
-                } catch (...) {
-                    recorded.set_exception(std::current_exception());
-                    throw;
+                    return toFile ? writePdfFile(destination.name, feed)
+                                  : print(jobTitle, destination.name, feed);
+                } catch (const PrintCancelled&) {
+                    PrintResult cancelled;
+                    cancelled.cancelled = true;
+                    return cancelled;
                 }
-            });
+            },
+            held, [&] { feed.start(); });
     }
     // The user asked to leave meanwhile: the program ends now, whatever became of the print,
     // without a box to answer first. A job that the print system took still prints.
     if (held.closed) {
         held.closed->close();
-        return result.accepted;
+        return result;
     }
-    if (!result.accepted) {
-        reportPrintFailure(window, result.message, size, paint, askFileName);
+    if (result.cancelled) {
+        showMessage(window, toFile ? QStringLiteral("Nothing was saved: the saving was cancelled "
+                                                    "before the file was written.")
+                                   : QStringLiteral("Nothing was printed: the print was "
+                                                    "cancelled before it was sent to the "
+                                                    "printer."));
+    } else if (!result.accepted && toFile) {
+        showMessage(window, result.message);
+    } else if (!result.accepted) {
+        reportPrintFailure(window, result.message, document, askFileName);
     }
-    return result.accepted;
+    return result;
 }
 
-void reportPrintFailure(QWidget* parent, const QString& message, QSizeF size,
-                        const std::function<void(QPainter&)>& paint,
+bool reportPrintFailure(QWidget* parent, const QString& message, const PrintDocument& document,
                         const AskFileName& askFileName) {
     QMessageBox box(QMessageBox::Warning, BoxTitle, message, QMessageBox::Ok, parent);
     QPushButton* save = box.addButton(QStringLiteral("Save as PDF\u2026"), QMessageBox::ActionRole);
@@ -134,9 +187,7 @@ void reportPrintFailure(QWidget* parent, const QString& message, QSizeF size,
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
-    if (box.clickedButton() == save) {
-        saveSheetAsPdf(parent, size, paint, askFileName);
-    }
+    return box.clickedButton() == save && saveSheetAsPdf(parent, document, askFileName);
 }
 
 QString askPdfFileName(QWidget* parent, const QString& suggestedPath) {

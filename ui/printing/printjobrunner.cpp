@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <condition_variable>
 #include <exception>
 #include <future>
@@ -55,6 +57,9 @@ public:
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (isForTheProgressWindow(receiver)) {
+            return false;
+        }
         if (event->type() == QEvent::Close && event->spontaneous() && receiver->isWidgetType() &&
             static_cast<QWidget*>(receiver)->isWindow()) {
             held_.closed = static_cast<QWidget*>(receiver);
@@ -65,6 +70,18 @@ protected:
     }
 
 private:
+    bool isForTheProgressWindow(QObject* receiver) const {
+        QWidget* progress = held_.progress;
+        if (progress == nullptr) {
+            return false;
+        }
+        if (receiver->isWidgetType()) {
+            return static_cast<QWidget*>(receiver)->window() == progress;
+        }
+        // Input reaches a window's QWindow before its widgets.
+        return receiver == static_cast<QObject*>(progress->windowHandle());
+    }
+
     HeldRequests& held_;
 };
 
@@ -110,14 +127,20 @@ private:
 
 PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& held,
                         const std::function<void()>& meanwhile) {
+    PrintResult result;
+    runHeld([&] { result = job(); }, held, meanwhile);
+    return result;
+}
+
+void runHeld(const std::function<void()>& job, HeldRequests& held,
+             const std::function<void()>& meanwhile) {
     const InputHold hold(held);
     QEventLoop loop;
-    PrintResult result;
     std::exception_ptr failure;
     std::promise<void> finished;
     PrintThread::instance().start([&] {
         try {
-            result = job();
+            job();
         } catch (...) {
             failure = std::current_exception();
         }
@@ -143,7 +166,17 @@ PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& h
     if (failure) {
         std::rethrow_exception(failure);
     }
-    return result;
+}
+
+WaitPointer::WaitPointer() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+// The default pointer means no override at all.
+WaitPointer::~WaitPointer() {
+    while (QGuiApplication::overrideCursor() != nullptr) {
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 bool printHoldsTheWindows() {

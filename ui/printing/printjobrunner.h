@@ -14,6 +14,9 @@ namespace quillrun {
 struct HeldRequests {
     // The window the user asked to close (the window manager's close button or close key).
     QPointer<QWidget> closed;
+    // The print's own progress window, the one window that takes input during the print: its
+    // Cancel button, its Escape key and its close button all cancel the print.
+    QPointer<QWidget> progress;
 };
 
 // Runs `job` on the print thread and returns what it returned (or throws what it threw) once it
@@ -24,6 +27,19 @@ struct HeldRequests {
 // caller carries it out.
 PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& held,
                         const std::function<void()>& meanwhile = {});
+// The same for any work with the print system (listing its printers, say).
+void runHeld(const std::function<void()>& job, HeldRequests& held,
+             const std::function<void()>& meanwhile = {});
+
+// The program-wide wait pointer, for as long as it lives; at its end no pointer of the
+// program's own is left, whoever set the ones before.
+class WaitPointer {
+public:
+    WaitPointer();
+    ~WaitPointer();
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
 
 // Whether a print holds the program's windows at the moment: no command may start then.
 bool printHoldsTheWindows();

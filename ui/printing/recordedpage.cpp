@@ -16,6 +16,24 @@ namespace {
 // window draws to suit the resolution (its banners come in two sizes) is chosen for paper.
 constexpr qreal RecordingScale = 2;
 
+// The image of a pixmap, the same image for the same pixmap from one page to the next: a PDF of
+// many pages then embeds a banner once, not once a page, since Qt's PDF writer keeps an image it
+// has written by the image's cache key. Only the window's few pictures pass through here.
+QImage imageOf(const QPixmap& pixmap) {
+    static constexpr std::size_t Kept = 8;
+    thread_local std::vector<std::pair<qint64, QImage>> images;
+    for (const auto& [key, image] : images) {
+        if (key == pixmap.cacheKey()) {
+            return image;
+        }
+    }
+    if (images.size() >= Kept) {
+        images.erase(images.begin());
+    }
+    images.emplace_back(pixmap.cacheKey(), pixmap.toImage());
+    return images.back().second;
+}
+
 // The paint engine a page is recorded with. What a window's painting mostly draws, solid fills
 // and text, it keeps as such; every other figure (lines, outlines, ellipses, polygons) reaches it
 // as a path, which it keeps with the pen and brush it was drawn with.
@@ -94,7 +112,7 @@ public:
     }
 
     void drawPixmap(const QRectF& box, const QPixmap& pixmap, const QRectF& source) override {
-        drawImage(box, pixmap.toImage(), source, Qt::AutoColor);
+        drawImage(box, imageOf(pixmap), source, Qt::AutoColor);
     }
     void drawImage(const QRectF& box, const QImage& image, const QRectF& source,
                    Qt::ImageConversionFlags) override {
