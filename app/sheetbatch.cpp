@@ -12,7 +12,21 @@
 
 namespace quillrun {
 
+namespace {
+
+// A run from a script or cron prints nothing but its one line of failure: what Qt says on its
+// way (a missing XDG_RUNTIME_DIR, say) is no news to the user. Qt's critical messages still show.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "quillrun: %s\n",
+                     qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+} // namespace
+
 int runSheetBatch(const CommandLine& command, const char* programName) {
+    qInstallMessageHandler(keepQtQuiet);
     // No window opens, so no window system is asked for, whatever DISPLAY says: Qt's offscreen
     // platform lays out and draws with the same fonts.
     char platformOption[] = "-platform";

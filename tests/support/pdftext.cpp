@@ -37,7 +37,7 @@ QStringList PdfTextLayer::texts() const {
     return texts;
 }
 
-PdfTextLayer readPdfTextFile(const QString& path) {
+PdfTextLayer readPdfTextFile(const QString& path, int pageIndex) {
     PdfTextLayer layer;
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
@@ -54,23 +54,27 @@ PdfTextLayer readPdfTextFile(const QString& path) {
 
     static const QRegularExpression page(
         QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-    const QRegularExpressionMatch firstPage = page.match(html);
-    if (!firstPage.hasMatch()) {
-        layer.error = QStringLiteral("pdftotext gave no page");
+    std::vector<QRegularExpressionMatch> pages;
+    for (auto it = page.globalMatch(html); it.hasNext();) {
+        pages.push_back(it.next());
+    }
+    layer.pageCount = int(pages.size());
+    if (pageIndex < 0 || pageIndex >= layer.pageCount) {
+        layer.error = QStringLiteral("pdftotext gave no page %1 of %2")
+                          .arg(pageIndex + 1)
+                          .arg(layer.pageCount);
         return layer;
     }
-    layer.pageSize = QSizeF(firstPage.captured(1).toDouble(), firstPage.captured(2).toDouble());
-    for (auto it = page.globalMatch(html); it.hasNext(); it.next()) {
-        ++layer.pageCount;
-    }
-    const QRegularExpressionMatch secondPage = page.match(html, firstPage.capturedEnd());
-    const QString firstPageText =
-        html.mid(firstPage.capturedEnd(),
-                 secondPage.hasMatch() ? secondPage.capturedStart() - firstPage.capturedEnd() : -1);
+    const QRegularExpressionMatch& thePage = pages[std::size_t(pageIndex)];
+    layer.pageSize = QSizeF(thePage.captured(1).toDouble(), thePage.captured(2).toDouble());
+    const qsizetype end = std::size_t(pageIndex) + 1 < pages.size()
+                              ? pages[std::size_t(pageIndex) + 1].capturedStart()
+                              : html.size();
+    const QString pageText = html.mid(thePage.capturedEnd(), end - thePage.capturedEnd());
 
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (auto it = word.globalMatch(firstPageText); it.hasNext();) {
+    for (auto it = word.globalMatch(pageText); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
         const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
@@ -80,14 +84,14 @@ PdfTextLayer readPdfTextFile(const QString& path) {
     return layer;
 }
 
-PdfTextLayer readPdfText(const QByteArray& pdf) {
+PdfTextLayer readPdfText(const QByteArray& pdf, int page) {
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quillrun-page-XXXXXX.pdf"));
     if (!file.open() || file.write(pdf) != pdf.size() || !file.flush()) {
         PdfTextLayer layer;
         layer.error = QStringLiteral("cannot write %1").arg(file.fileName());
         return layer;
     }
-    return readPdfTextFile(file.fileName());
+    return readPdfTextFile(file.fileName(), page);
 }
 
 } // namespace quillrun::test

@@ -14,7 +14,8 @@ struct PdfWord {
     QRectF box; // points, from the page's top left corner
 };
 
-// The text layer of a PDF's first page as pdftotext (poppler-utils) reads it back.
+// The text layer of one page of a PDF, the first unless told, as pdftotext (poppler-utils)
+// reads it back.
 struct PdfTextLayer {
     bool read = false;
     QString error;
@@ -26,7 +27,7 @@ struct PdfTextLayer {
     QStringList texts() const;
 };
 
-PdfTextLayer readPdfText(const QByteArray& pdf);
-PdfTextLayer readPdfTextFile(const QString& path);
+PdfTextLayer readPdfText(const QByteArray& pdf, int page = 0);
+PdfTextLayer readPdfTextFile(const QString& path, int page = 0);
 
 } // namespace quillrun::test

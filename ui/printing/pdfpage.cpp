@@ -37,11 +37,10 @@ QByteArray renderPdfDocument(PrintPages& pages, const QPageLayout& layout) {
             }
             const qreal scale =
                 std::min(area.width() / source.width(), area.height() / source.height());
-            painter.save();
+            painter.resetTransform();
             painter.translate((area.width() - source.width() * scale) / 2, 0);
             painter.scale(scale, scale);
             pages.draw(page, painter);
-            painter.restore();
         }
     }
     return pdf;

@@ -7,6 +7,8 @@ itself after --lifetime seconds.
 MODE is one of
   silent    accepts every connection, reads what comes and never answers
   trickle   answers every request one byte every 3 seconds, a reply that never ends
+  drip      the same, one byte every 0.2 seconds: never quiet long enough for libcups to ask
+            whether to go on waiting
   cut       a proxy to the cupsd at --upstream that cuts both connections half-way through the
             document of a Print-Job or Send-Document request
   withhold  a proxy to the cupsd at --upstream that passes the whole document on but never
@@ -23,6 +25,7 @@ import time
 
 DOCUMENT_OPERATIONS = {0x0002, 0x0006}  # Print-Job, Send-Document
 TRICKLE_SECONDS = 3
+DRIP_SECONDS = 0.2
 CUT_AFTER_BYTES = 16 * 1024
 
 
@@ -127,9 +130,9 @@ def serve_silent(client, _args):
             pass
 
 
-def serve_trickle(client, _args):
+def serve_trickle(client, args):
     with client:
-        client.settimeout(TRICKLE_SECONDS)
+        client.settimeout(DRIP_SECONDS if args.mode == "drip" else TRICKLE_SECONDS)
         reply = b"HTTP/1.1 200 OK\r\nX-Slowly: " + b"a" * 100000
         for byte in reply:
             try:
@@ -194,7 +197,7 @@ def serve_proxy(client, args):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["silent", "trickle", "cut", "withhold"])
+    parser.add_argument("mode", choices=["silent", "trickle", "drip", "cut", "withhold"])
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--upstream")
     parser.add_argument("--lifetime", type=float, default=600)
@@ -202,7 +205,9 @@ def main():
     if args.mode in ("cut", "withhold") and not args.upstream:
         parser.error(f"{args.mode} needs --upstream")
 
-    serve = {"silent": serve_silent, "trickle": serve_trickle}.get(args.mode, serve_proxy)
+    serve = {"silent": serve_silent, "trickle": serve_trickle, "drip": serve_trickle}.get(
+        args.mode, serve_proxy
+    )
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", 0))
