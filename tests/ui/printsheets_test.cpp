@@ -115,10 +115,13 @@ TEST(ManySheets, APrintNotTakenOrCancelledLeavesTheWindowAndTheStreamAsTheyWere)
         const char* what;
         bool takes;
         bool cancel;
+        bool byEscape;
         const char* says;
     } cases[] = {
-        {"refused", false, false, "No."},
-        {"cancelled while its pages are drawn", true, true, "Nothing was printed"},
+        {"refused", false, false, false, "No."},
+        {"cancelled with Cancel while its pages are drawn", true, true, false,
+         "Nothing was printed"},
+        {"cancelled with Escape", true, true, true, "Nothing was printed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,6 +146,12 @@ TEST(ManySheets, APrintNotTakenOrCancelledLeavesTheWindowAndTheStreamAsTheyWere)
                 auto* progress = qobject_cast<QProgressDialog*>(modal);
                 ASSERT_NE(progress, nullptr) << modal->metaObject()->className();
                 progressShown = true;
+                if (c.byEscape) {
+                    // Through the window system, as a key comes: the dialog's Escape is a
+                    // shortcut of its own.
+                    QTest::keyClick(progress->windowHandle(), Qt::Key_Escape);
+                    return;
+                }
                 auto* cancel = progress->findChild<QPushButton*>();
                 ASSERT_NE(cancel, nullptr);
                 QTest::mouseClick(cancel, Qt::LeftButton);

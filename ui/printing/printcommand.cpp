@@ -109,7 +109,9 @@ private:
             dialog_->setAutoClose(false);
             dialog_->setAutoReset(false);
             dialog_->setMinimumDuration(0);
+            // Cancel and a close give canceled(), Escape only rejected().
             QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { feed_.cancel(); });
+            QObject::connect(dialog_.get(), &QDialog::rejected, [this] { feed_.cancel(); });
             held_.progress = dialog_.get();
         }
         if (dialog_) {

@@ -75,11 +75,17 @@ private:
         if (progress == nullptr) {
             return false;
         }
-        if (receiver->isWidgetType()) {
-            return static_cast<QWidget*>(receiver)->window() == progress;
-        }
         // Input reaches a window's QWindow before its widgets.
-        return receiver == static_cast<QObject*>(progress->windowHandle());
+        if (receiver == static_cast<QObject*>(progress->windowHandle())) {
+            return true;
+        }
+        // A widget of the window, or what belongs to one: its Escape key is a shortcut.
+        for (QObject* object = receiver; object != nullptr; object = object->parent()) {
+            if (object->isWidgetType()) {
+                return static_cast<QWidget*>(object)->window() == progress;
+            }
+        }
+        return false;
     }
 
     HeldRequests& held_;

@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# Many sheets at once through "Print…", from the keyboard alone (run under with-cups.sh,
+# with-ipp-printers.sh, with-xvfb.sh and with-openbox.sh): Ctrl+Shift+P, a number and Return print
+# one job of that many pages on the default queue, the first page the sheet shown and each next
+# one the next sheet of the stream, and the window then shows the last; the arrows choose an IPP
+# Everywhere printer, and "PDF file" a file through the save dialog; Escape in the progress window
+# of a long print cancels it, which prints nothing and says so.
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/lib.sh"
+e2e_init "$@"
+
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    e2e_skip "no window manager: run through tests/support/with-openbox.sh"
+[[ -n ${QUILLRUN_PRINT_OUT:-} && -n ${CUPS_SERVER:-} ]] ||
+    e2e_skip "no private print system: run through tests/support/with-cups.sh"
+[[ -n ${QUILLRUN_IPP_LETTER_URI:-} ]] ||
+    e2e_skip "no IPP Everywhere printer: run through tests/support/with-ipp-printers.sh"
+command -v pdftotext >/dev/null && command -v pdfseparate >/dev/null ||
+    e2e_skip "pdftotext or pdfseparate is missing (package poppler-utils)"
+for n in 1 2 3 4 5 6; do
+    e2e_sheet "$n" "$E2E_WORK/sheet$n"
+done
+# Both sort before the default queue, quillrun-test: the A4 printer first.
+lpadmin -p quillrun-a4 -E -v "$QUILLRUN_IPP_A4_URI" -m everywhere &&
+    lpadmin -p quillrun-letter -E -v "$QUILLRUN_IPP_LETTER_URI" -m everywhere ||
+    e2e_abort "lpadmin makes queues of the IPP Everywhere printers"
+
+key() {
+    xdotool key --clearmodifiers "$@"
+}
+shown_sheet() {
+    e2e_shot "$E2E_PID" "$main" "$E2E_WORK/screen.ppm" && e2e_screen_sheet "$E2E_WORK/screen.ppm" "$1"
+}
+wait_sheet() {
+    local deadline
+    deadline=$(e2e_deadline 10)
+    until shown_sheet "$1" >/dev/null 2>&1; do
+        e2e_before "$deadline" || {
+            shown_sheet "$1"
+            return 1
+        }
+        sleep 0.1
+    done
+}
+# pages_are PDF SHEET...: the PDF has one page for each SHEET, and each page shows its sheet.
+pages_are() {
+    local pdf=$1 page=0 sheet count
+    shift
+    count=$(pdfinfo "$pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
+    [[ $count == "$#" ]] || {
+        echo "$pdf has ${count:-no} pages, not $#"
+        return 1
+    }
+    for sheet; do
+        page=$((page + 1))
+        pdfseparate -f "$page" -l "$page" "$pdf" "$E2E_WORK/page.pdf" || return 1
+        e2e_pdf_sheet "$E2E_WORK/page.pdf" "$sheet" || {
+            echo "page $page is not $sheet"
+            return 1
+        }
+    done
+}
+# open_dialog: Ctrl+Shift+P opens "Print" with the number's text selected; sets dialog.
+open_dialog() {
+    key ctrl+shift+p
+    dialog=$(e2e_wait_window "$pid" "^Print\$") || e2e_abort "Ctrl+Shift+P opens the print dialog"
+    # The number has the focus with its text selected: typing replaces it.
+    sleep 0.3
+}
+# other_window NOT REGEX: the id of a visible window of the program whose caption matches, other
+# than NOT, once NOT has gone.
+other_window() {
+    local deadline w
+    deadline=$(e2e_deadline 10)
+    while e2e_before "$deadline"; do
+        if ! e2e_windows "$pid" | grep -qx "$1"; then
+            for w in $(e2e_windows "$pid"); do
+                [[ $(xdotool getwindowname "$w" 2>/dev/null) =~ $2 ]] && {
+                    echo "$w"
+                    return 0
+                }
+            done
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+# newest FOLDER: the file last written there.
+newest() {
+    ls -t "$1" 2>/dev/null | head -n 1
+}
+
+e2e_section "three sheets on the default printer"
+e2e_start
+pid=$E2E_PID
+e2e_wait_window "$pid" "^${E2E_SPLASH_CAPTION}\$" >/dev/null || e2e_abort "the splash window appears"
+key Return
+main=$(e2e_wait_window "$pid" "^${E2E_DESIGN_PREFIX}") || e2e_abort "Return on \"Load ::\" shows the main window"
+rm -f "$QUILLRUN_PRINT_OUT"
+open_dialog
+e2e_pass "Ctrl+Shift+P opens the print dialog"
+xdotool type --delay 20 3
+key Return
+e2e_check "\"3\" and Return print: the printing caption" \
+    e2e_wait_caption "$main" "$E2E_PRINTING_CAPTION" 20
+if out=$("$here/../support/wait-print.sh" 30 2>&1); then
+    e2e_check "one job of three pages: the sheet shown, then the next two" \
+        pages_are "$QUILLRUN_PRINT_OUT" "$E2E_WORK"/sheet{1,2,3}
+    e2e_equal "one job" 1 "$(lpstat -W completed -o "$QUILLRUN_PRINT_QUEUE" | wc -l)"
+else
+    e2e_fail "the job reaches the queue's file" "$out"
+fi
+e2e_check "the window shows the last sheet printed" wait_sheet "$E2E_WORK/sheet3"
+
+e2e_section "another printer, chosen from the keyboard"
+open_dialog
+xdotool type --delay 20 2
+key Tab Up Up Return
+deadline=$(e2e_deadline 30)
+until [[ -n $(newest "$QUILLRUN_IPP_A4_SPOOL") ]] && [[ -z $(lpstat -o 2>/dev/null) ]]; do
+    e2e_before "$deadline" || break
+    sleep 0.1
+done
+received=$(newest "$QUILLRUN_IPP_A4_SPOOL")
+if [[ -n $received ]]; then
+    e2e_check "Tab and Up twice choose quillrun-a4, which gets the two sheets" \
+        pages_are "$QUILLRUN_IPP_A4_SPOOL/$received" "$E2E_WORK"/sheet{3,4}
+else
+    e2e_fail "Tab and Up twice choose quillrun-a4, which gets the job" "nothing in its spool"
+fi
+e2e_check "the window shows the last sheet printed" wait_sheet "$E2E_WORK/sheet4"
+
+e2e_section "PDF file"
+saved=$E2E_WORK/sheets.pdf
+open_dialog
+xdotool type --delay 20 2
+key Tab End Return
+e2e_wait_window "$pid" "^Save the sheet as PDF\$" >/dev/null ||
+    e2e_abort "\"PDF file\" and Return open the save dialog"
+e2e_pass "\"PDF file\" and Return open the save dialog"
+sleep 0.5
+xdotool type --delay 5 "$saved"
+key Return
+deadline=$(e2e_deadline 10)
+until [[ -s $saved ]] || ! e2e_before "$deadline"; do sleep 0.1; done
+e2e_check "the PDF holds the two sheets" pages_are "$saved" "$E2E_WORK"/sheet{4,5}
+e2e_equal "a file is not a print: the caption stays" "$E2E_PRINTING_CAPTION" "$(e2e_caption "$main")"
+e2e_check "the window shows the last sheet saved" wait_sheet "$E2E_WORK/sheet5"
+
+e2e_section "a long print cancelled while its pages are drawn"
+# The credits caption, so that a caption the cancel left alone shows as such.
+e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
+e2e_wait_caption "$main" "$E2E_CREDITS_CAPTION" >/dev/null
+rm -f "$QUILLRUN_PRINT_OUT"
+jobs_before=$(lpstat -W all -o | wc -l)
+open_dialog
+xdotool type --delay 20 1000
+key Return
+if progress=$(e2e_wait_window "$pid" "^KESTOVAR Quillrun\$" 10); then
+    e2e_pass "a print of 1,000 sheets shows its progress"
+    # As a user would: once the window is up and has the focus.
+    xdotool windowactivate --sync "$progress" 2>/dev/null
+    sleep 0.3
+    key Escape
+    sleep 0.3
+    if box=$(other_window "$progress" "^KESTOVAR Quillrun\$"); then
+        e2e_pass "Escape cancels it: the progress goes and a box says so"
+        xdotool windowactivate --sync "$box" 2>/dev/null
+        key Return
+    else
+        e2e_fail "Escape cancels it: the progress goes and a box says so" "no box came"
+    fi
+else
+    e2e_fail "a print of 1,000 sheets shows its progress" "no progress window"
+fi
+e2e_check "the box goes" e2e_wait_no_window "$pid" "^KESTOVAR Quillrun\$" 10
+e2e_equal "no job was made" "$jobs_before" "$(lpstat -W all -o | wc -l)"
+e2e_check "nothing was printed" test ! -e "$QUILLRUN_PRINT_OUT"
+e2e_equal "the caption stays" "$E2E_CREDITS_CAPTION" "$(e2e_caption "$main")"
+e2e_check "the window still shows the sheet it showed" wait_sheet "$E2E_WORK/sheet5"
+
+e2e_section "exit"
+key ctrl+q
+e2e_expect_exit "Ctrl+Q" "$pid"
+
+e2e_finish
