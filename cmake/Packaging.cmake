@@ -53,6 +53,17 @@ file(WRITE ${_quillrun_debian_dir}/quillrun.6
 quillrun \\- make and print game sheets for a pencil-and-paper points game
 .SH SYNOPSIS
 .B quillrun
+.br
+.B quillrun \\-\\-save\\-pdf
+.I FILE
+.RB [ \\-\\-sheets
+.IR N ]
+.br
+.B quillrun \\-\\-print
+.RB [ \\-\\-printer
+.IR NAME ]
+.RB [ \\-\\-sheets
+.IR N ]
 .SH DESCRIPTION
 .B quillrun
 shows a game sheet: a grid of 49 levels of random symbols with a legend explaining them.
@@ -61,12 +72,52 @@ destination, or the user's
 .B LPDEST
 or
 .BR lpoptions (1)
-default).
+default). Print... (Ctrl+Shift+P) prints many different sheets at once, one a page, on a
+printer of the user's choice or into a PDF file.
+.PP
+With
+.B \\-\\-save\\-pdf
+or
+.B \\-\\-print
+it opens no window and needs no display: it makes the sheets, the first the one a launch shows
+first and each next one the next sheet, and ends. It ends with status 0 when done, 1 when the
+work failed (the reason in one line on standard error; nothing is written and no job made), and
+2 for a wrong command line.
+.SH OPTIONS
+.TP
+.BR \\-h \", \" \\-\\-help
+Show the options and end.
+.TP
+.BR \\-v \", \" \\-\\-version
+Show the program's version and end.
+.TP
+.BI \\-\\-save\\-pdf \" FILE\"
+Write the sheets into
+.IR FILE ,
+a PDF of one sheet a page on the locale's paper, as a whole or not at all.
+.TP
+.B \\-\\-print
+Print the sheets as one job on the default printer, on that printer's own paper.
+.TP
+.BI \\-\\-printer \" NAME\"
+With
+.BR \\-\\-print :
+print on
+.I NAME
+(or
+.IR NAME/INSTANCE ,
+as
+.BR lp (1)
+names a destination) instead.
+.TP
+.BI \\-\\-sheets \" N\"
+How many sheets, 1 to 1000; 1 unless given.
 .SH ENVIRONMENT
 .TP
 .B CUPS_SERVER
 The print server to use.
 .SH SEE ALSO
+.BR lp (1),
 .BR lpoptions (1),
 .BR xdg-open (1)
 ")

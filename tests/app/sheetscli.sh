@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# sheetscli.sh QUILLRUN SHEETDUMP MANUAL
+#
+# The command line end to end (run under with-cups.sh and with-fake-print-server.sh silent), as
+# a script or cron runs it: no display at all, and an X display that names no server, make no
+# difference. --save-pdf writes the sheets the program shows first, one a page; --print makes one
+# job of them; each failure ends with status 1 and one line saying why, with nothing written and
+# no job made; a wrong command line ends with status 2 and one line pointing at --help.
+set -uo pipefail
+
+program=$(realpath -- "${1:?usage: sheetscli.sh QUILLRUN SHEETDUMP}")
+sheetdump=$(realpath -- "${2:?usage: sheetscli.sh QUILLRUN SHEETDUMP MANUAL}")
+manual=${3:?usage: sheetscli.sh QUILLRUN SHEETDUMP MANUAL}
+here=$(dirname "${BASH_SOURCE[0]}")
+[[ -n ${QUILLRUN_PRINT_OUT:-} && -n ${CUPS_SERVER:-} && -n ${QUILLRUN_FAKE_PRINT_SERVER:-} ]] || {
+    echo "skipped: run through tests/support/with-cups.sh and with-fake-print-server.sh" >&2
+    exit 77
+}
+command -v pdfseparate >/dev/null || {
+    echo "skipped: pdfseparate is missing (package poppler-utils)" >&2
+    exit 77
+}
+
+work=$(mktemp -d /tmp/quillrun-cli.XXXXXX) || exit 1
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$work/run"
+chmod 0700 "$work/run"
+failed=0
+fail() {
+    echo "FAIL  $*"
+    failed=1
+}
+pass() { echo "ok    $*"; }
+for n in 1 2 3 4 5; do
+    "$sheetdump" sheet "$n" >"$work/sheet$n"
+done
+
+# run [VAR=VALUE...] -- ARGS...: the program with a bare environment and no display; sets status,
+# out and err.
+run() {
+    local settings=()
+    while [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    shift
+    timeout -s KILL 60 env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
+        LANG=C.UTF-8 CUPS_SERVER="$CUPS_SERVER" "${settings[@]}" "$program" "$@" \
+        >"$work/out" 2>"$work/err"
+    status=$?
+    out=$(<"$work/out")
+    err=$(<"$work/err")
+}
+
+# pages_are PDF SHEET...: one page for each SHEET, each page showing its sheet.
+pages_are() {
+    local pdf=$1 page=0 sheet count
+    shift
+    count=$(pdfinfo "$pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
+    [[ $count == "$#" ]] || {
+        echo "${count:-no} pages, not $#"
+        return 1
+    }
+    for sheet; do
+        page=$((page + 1))
+        pdfseparate -f "$page" -l "$page" "$pdf" "$work/page.pdf" &&
+            pdftotext -bbox "$work/page.pdf" "$work/bbox.html" &&
+            python3 "$here/../e2e/e2e.py" --sheetdump "$sheetdump" pdf "$work/bbox.html" "$sheet" ||
+            {
+                echo "page $page is not ${sheet##*/}"
+                return 1
+            }
+    done
+}
+
+jobs_made() {
+    lpstat -W all -o 2>/dev/null | wc -l
+}
+
+echo "== what works"
+for display in "" ":159"; do
+    where=${display:+"with DISPLAY=$display, where no X server is"}
+    where=${where:-"with no display"}
+    rm -f "$work/sheets.pdf"
+    run ${display:+DISPLAY=$display} -- --save-pdf "$work/sheets.pdf" --sheets 5
+    if ((status == 0)) && [[ -z $err ]] && why=$(pages_are "$work/sheets.pdf" "$work"/sheet{1..5}); then
+        pass "--save-pdf of 5 sheets $where: the first five sheets of the stream, one a page"
+    else
+        fail "--save-pdf of 5 sheets $where" "status $status; ${why:-}; stderr: $err"
+    fi
+done
+run LD_DEBUG=files -- --save-pdf "$work/again.pdf"
+if ! grep -q 'libqoffscreen' "$work/err"; then
+    fail "the sheets are drawn on Qt's offscreen platform" "the loader's log names no libqoffscreen"
+elif grep -q 'libqxcb\|libQt6XcbQpa\|libqwayland' "$work/err"; then
+    fail "no window system's platform plugin is loaded" "$(grep -m1 'xcb\|wayland' "$work/err")"
+else
+    pass "no window system's platform plugin is loaded, only Qt's offscreen one"
+fi
+if cmp -s <(pdftotext "$work/again.pdf" -) <(pdftotext -f 1 -l 1 "$work/sheets.pdf" -); then
+    pass "every run starts from the same first sheet"
+else
+    fail "every run starts from the same first sheet"
+fi
+
+rm -f "$QUILLRUN_PRINT_OUT"
+before=$(jobs_made)
+run -- --print --sheets 3
+if ((status == 0)) && "$here/../support/wait-print.sh" 30 >/dev/null 2>&1 &&
+    why=$(pages_are "$QUILLRUN_PRINT_OUT" "$work"/sheet{1..3}); then
+    pass "--print --sheets 3: one job on the default queue, the first three sheets"
+else
+    fail "--print --sheets 3" "status $status; ${why:-}; stderr: $err"
+fi
+[[ $(jobs_made) == $((before + 1)) ]] && pass "one job" || fail "one job" "$((before)) before, $(jobs_made) after"
+run -- --print --printer "$QUILLRUN_PRINT_QUEUE"
+((status == 0)) && pass "--print --printer NAME" || fail "--print --printer NAME" "status $status: $err"
+
+echo "== what fails: status 1, one line, nothing written, no job"
+cupsreject "$QUILLRUN_PRINT_QUEUE"
+# case WHAT WORDS [VAR=VALUE...] -- ARGS...
+failure() {
+    local what=$1 words=$2 before
+    shift 2
+    before=$(jobs_made)
+    rm -f "$work/none.pdf"
+    run "$@"
+    local lines
+    lines=$(grep -c '' <<<"$err")
+    if ((status == 1)) && ((lines == 1)) && [[ $err == "quillrun: "*"$words"* ]] &&
+        [[ ! -e $work/none.pdf ]] && [[ $(jobs_made) == "$before" ]]; then
+        pass "$what: $err"
+    else
+        fail "$what" "status $status, $lines lines: $err"
+    fi
+}
+failure "a file that cannot be written" "could not be saved" -- --save-pdf /nonexistent/none.pdf
+failure "a folder where the file should be" "could not be saved" -- --save-pdf "$work"
+failure "an unknown printer" "is not known to the print system" -- --print --printer nosuch
+failure "a refused job" "did not accept the sheets" -- --print --sheets 2
+cupsaccept "$QUILLRUN_PRINT_QUEUE"
+failure "no print system" "is not running" CUPS_SERVER=/nonexistent/cups.sock -- --print
+failure "a print system that never answers" "did not answer within 15 seconds" \
+    CUPS_SERVER="$QUILLRUN_FAKE_PRINT_SERVER" -- --print
+
+echo "== wrong command lines: status 2, one line pointing at --help"
+while IFS='|' read -r what words args; do
+    read -r -a argv <<<"$args"
+    run -- "${argv[@]}"
+    if ((status == 2)) && [[ $(grep -c '' <<<"$err") == 1 ]] && [[ $err == *"$words"* ]] &&
+        [[ $err == *"quillrun --help"* ]] && [[ -z $out ]]; then
+        pass "$what: $err"
+    else
+        fail "$what" "status $status: $err"
+    fi
+done <<'CASES'
+no sheets|from 1 to 1000|--print --sheets 0
+too many|from 1 to 1000|--save-pdf x.pdf --sheets 1001
+not a whole number|whole number|--print --sheets 2.5
+an unknown option|pages|--pages 3
+a missing value|sheets|--print --sheets
+--printer without --print|--printer goes with --print|--printer office
+CASES
+[[ ! -e x.pdf ]] || fail "a wrong command line writes nothing"
+
+echo "== help and version"
+run -- --help
+((status == 0)) && [[ $out == "Usage: quillrun"* ]] && pass "--help" || fail "--help" "status $status"
+help=$out
+for option in $(grep -o -- '--[a-z-]*' <<<"$help" | sort -u); do
+    grep -q -- "${option//-/\\\\-}" "$manual" || fail "the manual page lists $option"
+done
+pass "the manual page lists every option --help lists"
+run -- --version
+((status == 0)) && [[ $out == "quillrun "[0-9]* ]] && pass "--version: $out" || fail "--version" "status $status"
+
+((failed == 0)) || exit 1
+echo "all passed"
