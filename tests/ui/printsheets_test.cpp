@@ -10,6 +10,7 @@
 #include "ui/printing/printdialog.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -55,6 +56,11 @@ PrintFunction recordingPrint(Printed& printed, bool takes = true) {
         return takes ? PrintResult{true, 1, printer, {}}
                      : PrintResult{false, 0, printer, QStringLiteral("No.")};
     };
+}
+
+QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
 }
 
 bool sameSheet(const SheetGrid& a, const SheetGrid& b) {
@@ -229,6 +235,9 @@ TEST(PrintDialogKeys, ANumberAndReturnPrintThatManySheetsWhereTheUserChose) {
                 EXPECT_EQ(number->value(), 1);
                 EXPECT_EQ(number->findChild<QLineEdit*>()->selectedText(), QStringLiteral("1"));
                 auto* destination = dialog->findChild<QComboBox*>();
+                // Each field named by its label, as a screen reader reads it.
+                EXPECT_EQ(accessibleName(number), QStringLiteral("Number of sheets"));
+                EXPECT_EQ(accessibleName(destination), QStringLiteral("Printer"));
                 for (int i = 0; i < destination->count(); ++i) {
                     choices += destination->itemText(i) + QLatin1Char('|');
                 }
