@@ -58,9 +58,16 @@ PrintFunction recordingPrint(Printed& printed, bool takes = true) {
     };
 }
 
-QString accessibleName(QWidget* widget) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+// The text of the label that a screen reader reads for a field.
+QString labelOf(QWidget* field) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    if (accessible == nullptr) {
+        return {};
+    }
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+        return label->text(QAccessible::Name);
+    }
+    return {};
 }
 
 bool sameSheet(const SheetGrid& a, const SheetGrid& b) {
@@ -235,9 +242,9 @@ TEST(PrintDialogKeys, ANumberAndReturnPrintThatManySheetsWhereTheUserChose) {
                 EXPECT_EQ(number->value(), 1);
                 EXPECT_EQ(number->findChild<QLineEdit*>()->selectedText(), QStringLiteral("1"));
                 auto* destination = dialog->findChild<QComboBox*>();
-                // Each field named by its label, as a screen reader reads it.
-                EXPECT_EQ(accessibleName(number), QStringLiteral("Number of sheets"));
-                EXPECT_EQ(accessibleName(destination), QStringLiteral("Printer"));
+                // Each field labelled, as a screen reader reads it: by its label's relation.
+                EXPECT_EQ(labelOf(number), QStringLiteral("Number of sheets:"));
+                EXPECT_EQ(labelOf(destination), QStringLiteral("Printer:"));
                 for (int i = 0; i < destination->count(); ++i) {
                     choices += destination->itemText(i) + QLatin1Char('|');
                 }

@@ -35,9 +35,6 @@ PrintDialog::PrintDialog(const PrinterList& printers, QWidget* parent)
 
     sheets_->setRange(1, MostSheets);
     sheets_->setValue(1);
-    // The names a screen reader speaks with each field; a box's own name would be its choice.
-    sheets_->setAccessibleName(QStringLiteral("Number of sheets"));
-    destination_->setAccessibleName(QStringLiteral("Printer"));
     sheets_->setAccessibleDescription(
         QStringLiteral("Each sheet is a different one, one a page, the first the one shown"));
 
