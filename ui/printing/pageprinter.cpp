@@ -655,8 +655,11 @@ PrintResult printOnDestination(const CupsLibrary& cups, Deadline& deadline, cons
 // The words of a message about one sheet, for a print of several.
 QString forSheets(QString message) {
     message.replace(QLatin1String("The sheet was"), QLatin1String("The sheets were"));
+    message.replace(QLatin1String("the sheet was"), QLatin1String("the sheets were"));
     message.replace(QLatin1String("The sheet could"), QLatin1String("The sheets could"));
     message.replace(QLatin1String("the sheet"), QLatin1String("the sheets"));
+    message.replace(QLatin1String("that it took it, so it may"),
+                    QLatin1String("that it took them, so they may"));
     return message;
 }
 

@@ -109,9 +109,8 @@ private:
             dialog_->setAutoClose(false);
             dialog_->setAutoReset(false);
             dialog_->setMinimumDuration(0);
-            // Cancel and a close give canceled(), Escape only rejected().
+            // Its Cancel button, its Escape key and its close button all give canceled().
             QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { feed_.cancel(); });
-            QObject::connect(dialog_.get(), &QDialog::rejected, [this] { feed_.cancel(); });
             held_.progress = dialog_.get();
         }
         if (dialog_) {
