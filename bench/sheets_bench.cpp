@@ -28,14 +28,13 @@ namespace {
 using namespace quillrun;
 
 const QPageLayout Layout = sheetPageLayout(QPageSize(QPageSize::A4));
-const int Counts[] = {1, 10, 200, 1000};
 
 void perSheetCounters(benchmark::State& state, qsizetype bytes) {
     state.counters["pdf_KiB"] = double(bytes) / 1024.0;
     state.counters["KiB_per_sheet"] = double(bytes) / 1024.0 / double(state.range(0));
-    state.counters["ms_per_sheet"] = benchmark::Counter(
-        double(state.range(0)) / 1000.0,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Sheets a second, over the whole print: the time a sheet is its inverse.
+    state.counters["sheets_per_s"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Qt's PDF writer alone: N pages of the grid's 1,127 framed boxes with a text each, in the
@@ -110,15 +109,12 @@ void SheetsWithoutWindow(benchmark::State& state) {
     perSheetCounters(state, bytes);
 }
 
-void counts(benchmark::internal::Benchmark* benchmark) {
-    for (const int count : Counts) {
-        benchmark->Arg(count);
-    }
-    benchmark->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-}
-BENCHMARK(BarePdfWriter)->Apply(counts);
-BENCHMARK(SheetsAsPrinted)->Apply(counts);
-BENCHMARK(SheetsWithoutWindow)->Apply(counts);
+// N = 1, 10, 200 and 1,000 sheets, each timed on the clock: the print thread works beside.
+#define QUILLRUN_SHEET_COUNTS                                                                      \
+    Arg(1)->Arg(10)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BarePdfWriter)->QUILLRUN_SHEET_COUNTS;
+BENCHMARK(SheetsAsPrinted)->QUILLRUN_SHEET_COUNTS;
+BENCHMARK(SheetsWithoutWindow)->QUILLRUN_SHEET_COUNTS;
 
 long peakResidentKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
