@@ -159,6 +159,7 @@ TEST(ManySheets, APrintNotTakenOrCancelledLeavesTheWindowAndTheStreamAsTheyWere)
                 auto* progress = qobject_cast<QProgressDialog*>(modal);
                 ASSERT_NE(progress, nullptr) << modal->metaObject()->className();
                 progressShown = true;
+                EXPECT_TRUE(QTest::qWaitForWindowActive(progress));
                 if (c.byEscape) {
                     // Through the window system, as a key comes: the dialog's Escape is a
                     // shortcut of its own.

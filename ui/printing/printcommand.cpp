@@ -109,8 +109,10 @@ private:
             dialog_->setAutoClose(false);
             dialog_->setAutoReset(false);
             dialog_->setMinimumDuration(0);
-            // Its Cancel button, its Escape key and its close button all give canceled().
+            // Its Cancel button, its close button and its Escape shortcut give canceled(); an
+            // Escape that reaches it before it is the active window rejects it instead.
             QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { feed_.cancel(); });
+            QObject::connect(dialog_.get(), &QDialog::rejected, [this] { feed_.cancel(); });
             held_.progress = dialog_.get();
         }
         if (dialog_) {
