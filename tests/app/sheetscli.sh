@@ -12,6 +12,7 @@ program=$(realpath -- "${1:?usage: sheetscli.sh QUILLRUN SHEETDUMP}")
 sheetdump=$(realpath -- "${2:?usage: sheetscli.sh QUILLRUN SHEETDUMP MANUAL}")
 manual=${3:?usage: sheetscli.sh QUILLRUN SHEETDUMP MANUAL}
 here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/pdfpages.sh"
 [[ -n ${QUILLRUN_PRINT_OUT:-} && -n ${CUPS_SERVER:-} && -n ${QUILLRUN_FAKE_PRINT_SERVER:-} ]] || {
     echo "skipped: run through tests/support/with-cups.sh and with-fake-print-server.sh" >&2
     exit 77
@@ -52,25 +53,8 @@ run() {
     err=$(<"$work/err")
 }
 
-# pages_are PDF SHEET...: one page for each SHEET, each page showing its sheet.
 pages_are() {
-    local pdf=$1 page=0 sheet count
-    shift
-    count=$(pdfinfo "$pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
-    [[ $count == "$#" ]] || {
-        echo "${count:-no} pages, not $#"
-        return 1
-    }
-    for sheet; do
-        page=$((page + 1))
-        pdfseparate -f "$page" -l "$page" "$pdf" "$work/page.pdf" &&
-            pdftotext -bbox "$work/page.pdf" "$work/bbox.html" &&
-            python3 "$here/../e2e/e2e.py" --sheetdump "$sheetdump" pdf "$work/bbox.html" "$sheet" ||
-            {
-                echo "page $page is not ${sheet##*/}"
-                return 1
-            }
-    done
+    pdf_pages_are "$work" "$sheetdump" "$@"
 }
 
 jobs_made() {

@@ -20,19 +20,8 @@ done
 key() {
     xdotool key --clearmodifiers "$@"
 }
-shown_sheet() {
-    e2e_shot "$E2E_PID" "$main" "$E2E_WORK/screen.ppm" && e2e_screen_sheet "$E2E_WORK/screen.ppm" "$1"
-}
 wait_sheet() {
-    local deadline
-    deadline=$(e2e_deadline 10)
-    until shown_sheet "$1" >/dev/null 2>&1; do
-        e2e_before "$deadline" || {
-            shown_sheet "$1"
-            return 1
-        }
-        sleep 0.1
-    done
+    e2e_wait_sheet "$main" "$1"
 }
 
 e2e_section "open the main window"

@@ -477,6 +477,21 @@ e2e_screen_sheet() {
     e2e_python cells "$@"
 }
 
+# e2e_wait_sheet WINDOW SHEET: the window shows SHEET within 10 s; says what differs otherwise.
+e2e_wait_sheet() {
+    local window=$1 sheet=$2 deadline
+    deadline=$(e2e_deadline 10)
+    until e2e_shot "$E2E_PID" "$window" "$E2E_WORK/screen.ppm" >/dev/null 2>&1 &&
+        e2e_screen_sheet "$E2E_WORK/screen.ppm" "$sheet" >/dev/null 2>&1; do
+        e2e_before "$deadline" || {
+            e2e_shot "$E2E_PID" "$window" "$E2E_WORK/screen.ppm" &&
+                e2e_screen_sheet "$E2E_WORK/screen.ppm" "$sheet"
+            return 1
+        }
+        sleep 0.1
+    done
+}
+
 # e2e_pdf_sheet FILE.pdf SHEET: the page's text holds the level numbers and the sheet's symbols,
 # each in its own cell.
 e2e_pdf_sheet() {

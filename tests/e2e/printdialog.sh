@@ -7,6 +7,7 @@
 # of a long print cancels it, which prints nothing and says so.
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/lib.sh"
+source "$here/../support/pdfpages.sh"
 e2e_init "$@"
 
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
@@ -28,37 +29,11 @@ lpadmin -p quillrun-a4 -E -v "$QUILLRUN_IPP_A4_URI" -m everywhere &&
 key() {
     xdotool key --clearmodifiers "$@"
 }
-shown_sheet() {
-    e2e_shot "$E2E_PID" "$main" "$E2E_WORK/screen.ppm" && e2e_screen_sheet "$E2E_WORK/screen.ppm" "$1"
+pages_are() {
+    pdf_pages_are "$E2E_WORK" "$E2E_SHEETDUMP" "$@"
 }
 wait_sheet() {
-    local deadline
-    deadline=$(e2e_deadline 10)
-    until shown_sheet "$1" >/dev/null 2>&1; do
-        e2e_before "$deadline" || {
-            shown_sheet "$1"
-            return 1
-        }
-        sleep 0.1
-    done
-}
-# pages_are PDF SHEET...: the PDF has one page for each SHEET, and each page shows its sheet.
-pages_are() {
-    local pdf=$1 page=0 sheet count
-    shift
-    count=$(pdfinfo "$pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
-    [[ $count == "$#" ]] || {
-        echo "$pdf has ${count:-no} pages, not $#"
-        return 1
-    }
-    for sheet; do
-        page=$((page + 1))
-        pdfseparate -f "$page" -l "$page" "$pdf" "$E2E_WORK/page.pdf" || return 1
-        e2e_pdf_sheet "$E2E_WORK/page.pdf" "$sheet" || {
-            echo "page $page is not $sheet"
-            return 1
-        }
-    done
+    e2e_wait_sheet "$main" "$1"
 }
 # open_dialog: Ctrl+Shift+P opens "Print" with the number's text selected; sets dialog.
 open_dialog() {
