@@ -60,10 +60,6 @@ other_window() {
     done
     return 1
 }
-# newest FOLDER: the file last written there.
-newest() {
-    ls -t "$1" 2>/dev/null | head -n 1
-}
 
 e2e_section "three sheets on the default printer"
 e2e_start
@@ -91,18 +87,18 @@ e2e_section "another printer, chosen from the keyboard"
 open_dialog
 xdotool type --delay 20 2
 key Tab Up Up Return
+# The printer gets the job as its queue's filters made it; the document as the program sent it
+# is the one cupsd kept.
 deadline=$(e2e_deadline 30)
-until [[ -n $(newest "$QUILLRUN_IPP_A4_SPOOL") ]] && [[ -z $(lpstat -o 2>/dev/null) ]]; do
+until [[ $(lpstat -W completed -o quillrun-a4 | wc -l) == 1 ]]; do
     e2e_before "$deadline" || break
     sleep 0.1
 done
-received=$(newest "$QUILLRUN_IPP_A4_SPOOL")
-if [[ -n $received ]]; then
-    e2e_check "Tab and Up twice choose quillrun-a4, which gets the two sheets" \
-        pages_are "$QUILLRUN_IPP_A4_SPOOL/$received" "$E2E_WORK"/sheet{3,4}
-else
-    e2e_fail "Tab and Up twice choose quillrun-a4, which gets the job" "nothing in its spool"
-fi
+e2e_equal "Tab and Up twice choose quillrun-a4, which gets one job" 1 \
+    "$(lpstat -W completed -o quillrun-a4 | wc -l)"
+job=$(lpstat -W completed -o quillrun-a4 | awk '{ print $1 }' | sed 's/.*-//')
+document=$QUILLRUN_PRINT_SPOOL/$(printf 'd%05d-001' "${job:-0}")
+e2e_check "of the two sheets from the one shown" pages_are "$document" "$E2E_WORK"/sheet{3,4}
 e2e_check "the window shows the last sheet printed" wait_sheet "$E2E_WORK/sheet4"
 
 e2e_section "PDF file"

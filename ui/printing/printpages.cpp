@@ -70,8 +70,10 @@ void PageFeed::askForMore() {
         }
         morePending_ = true;
     }
-    QMetaObject::invokeMethod(
-        &pump_, [this] { recordNext(); }, Qt::QueuedConnection);
+    const auto recordMore = [this] {
+        recordNext();
+    };
+    QMetaObject::invokeMethod(&pump_, recordMore, Qt::QueuedConnection);
 }
 
 void PageFeed::draw(int index, QPainter& painter) {
