@@ -66,11 +66,31 @@ bool xDisplayOpens(const char* name) {
     if (connect == nullptr || hasError == nullptr || disconnect == nullptr) {
         return false;
     }
-    // A failed connection is an object of its own too, and xcb_disconnect frees either.
+    // An X server resets when its last client leaves, and one that Qt's connection met in the
+    // middle of that reset would abort the program after all: a connection that opened is
+    // kept until the program ends, so that Qt's is never the server's first. A failed one is an
+    // object of its own too, and xcb_disconnect frees either.
+    struct HeldConnection {
+        void* connection = nullptr;
+        Disconnect disconnect = nullptr;
+        ~HeldConnection() {
+            if (connection != nullptr) {
+                disconnect(connection);
+            }
+        }
+    };
+    static HeldConnection held;
     void* connection = connect(name, nullptr);
-    const bool opened = hasError(connection) == 0;
-    disconnect(connection);
-    return opened;
+    if (hasError(connection) != 0) {
+        disconnect(connection);
+        return false;
+    }
+    if (held.connection != nullptr) {
+        held.disconnect(held.connection);
+    }
+    held.connection = connection;
+    held.disconnect = disconnect;
+    return true;
 }
 
 // The same for Wayland, asked only when the X display has failed: a connection to the socket
