@@ -43,7 +43,7 @@ void saveSheetAsPdf(QWidget* parent, QSizeF size, const std::function<void(QPain
 // The program's save dialog for a PDF.
 QString askPdfFileName(QWidget* parent, const QString& suggestedPath);
 // Where a saved sheet goes unless the user says otherwise: the documents folder, or the home
-// folder where there is none.
+// folder where there is none; empty when neither is a folder that can be opened.
 QString suggestedPdfPath();
 
 // Writes `contents` to `path` as a whole or not at all: a full disk or a failed write leaves
