@@ -3,6 +3,7 @@
 #include "support/modalbox.h"
 #include "ui/link/executelink.h"
 #include "ui/link/linkopener.h"
+#include "ui/printing/printjobrunner.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace quillrun {
@@ -246,6 +248,36 @@ TEST_F(ExecuteLinkTest, RequestsMadeWhileOthersWaitAreEachAnsweredInTurn) {
         EXPECT_EQ(pendingLinkRequests(), 0);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+}
+
+// A print is one whole action: an answer that comes while it holds the windows waits until it is
+// over. A box inside the hold would take no input, and the print could never end.
+TEST_F(ExecuteLinkTest, AnAnswerDuringAPrintWaitsUntilThePrintIsOver) {
+    ScriptedOpener opener;
+    ExecuteLink(Link, opener, nullptr);
+    HeldRequests held;
+    std::optional<SeenBox> seenDuringThePrint;
+    {
+        BoxWatcher watcher;
+        runPrintJob(
+            [] {
+                std::this_thread::sleep_for(300ms);
+                return PrintResult{true, 1, QStringLiteral("test"), {}};
+            },
+            held,
+            [&] {
+                opener.answer({LinkOpener::FailureResult, 3});
+                test::runEventsUntil([] { return false; }, 150ms);
+            });
+        seenDuringThePrint = watcher.seen();
+        EXPECT_EQ(pendingLinkRequests(), 1) << "answered inside the print";
+    }
+    EXPECT_FALSE(seenDuringThePrint->shown);
+
+    BoxWatcher watcher;
+    EXPECT_TRUE(test::runEventsUntil([] { return pendingLinkRequests() == 0; }, 5s));
+    expectFailureBox(watcher.seen(), QStringLiteral("3"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
