@@ -163,7 +163,13 @@ public:
 private:
     void readExit() {
         int code = ReapedElsewhere;
-        if (recv(socket_, &code, sizeof code, MSG_DONTWAIT) != sizeof code) {
+        const ssize_t got = recv(socket_, &code, sizeof code, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            return;
+        }
+        // The reaper ended without a word: the opener did start, and its status is lost, as
+        // when someone else reaped it.
+        if (got != static_cast<ssize_t>(sizeof code)) {
             code = ReapedElsewhere;
         }
         deliver(code == 0 ? LinkOpener::Outcome{LinkOpener::SuccessResult, 0}
