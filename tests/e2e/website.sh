@@ -14,7 +14,7 @@ cat >"$fake/bin/xdg-open" <<SH
 #!/bin/sh
 call=\$(mktemp "$fake/calls/call.XXXXXX")
 printf '%s\n' "\$#" "\$@" >"\$call"
-[ -f "$fake/delay" ] && sleep "\$(cat "$fake/delay")"
+[ -f "$fake/delay" ] && sleep "\$(cat "$fake/delay")" && : >"$fake/slept"
 exit "\$(cat "$fake/status")"
 SH
 chmod +x "$fake/bin/xdg-open"
@@ -118,5 +118,19 @@ e2e_click "$main" "${E2E_WEBSITE_AT[@]}"
 box_appears_and_closes
 e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 e2e_check "the program still answers" e2e_wait_caption "$main" "$credits"
+
+e2e_section "the program ending while the opener runs"
+echo 0 >"$fake/status"
+echo 2 >"$fake/delay"
+rm -f "$fake/slept"
+e2e_start_main PATH="$fake/bin:$PATH"
+pid=$E2E_PID main=$E2E_MAIN
+e2e_click "$main" "${E2E_WEBSITE_AT[@]}"
+e2e_click_again "$main" "${E2E_EXIT_AT[@]}"
+e2e_expect_exit "\"[   Exit  ]\" while the opener runs" "$pid" 1
+deadline=$(e2e_deadline 10)
+until [[ -e $fake/slept ]] || ! e2e_before "$deadline"; do sleep 0.1; done
+e2e_check "the opener was left to run to its end" test -e "$fake/slept"
+rm -f "$fake/delay"
 
 e2e_finish
