@@ -141,7 +141,7 @@ void reportPrintFailure(QWidget* parent, const QString& message, QSizeF size,
 
 // Why no folder could be suggested: the documents folder lies in the home folder, and that is
 // missing or cannot be reached.
-QString unreachableHomeMessage() {
+static QString unreachableHomeMessage() {
     const QByteArray home = qgetenv("HOME");
     const QString shown = QDir::toNativeSeparators(QFile::decodeName(home));
     // Qt's file names are text: bytes that are not valid in the system's encoding come back as
