@@ -89,6 +89,15 @@ xdotool keyup ctrl+p
 e2e_settle
 "$here/../support/wait-print.sh" 60 >/dev/null 2>&1
 e2e_equal "Ctrl+P held for 5 s prints one job" 1 $(($(all_jobs) - before))
+# Return on the focused command, "[ Printing ]", the same.
+before=$(all_jobs)
+rm -f "$QUILLRUN_PRINT_OUT"
+xdotool keydown Return
+sleep 3
+xdotool keyup Return
+e2e_settle
+"$here/../support/wait-print.sh" 60 >/dev/null 2>&1
+e2e_equal "Return held for 3 s on \"[ Printing ]\" prints one job" 1 $(($(all_jobs) - before))
 
 # Ctrl+S held down: the save dialog opens, and once it is closed (through the window manager,
 # the key still held) the repeats that follow reach the main window again, and must not open it
