@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,8 @@ enum class PlatformChoice {
     XcbThenWayland,
     // No X display but a Wayland one: Qt's own choice.
     QtDefault,
+    // An X display that cannot be opened, and a Wayland one that can: Wayland.
+    Wayland,
     // Nothing to show a window on.
     NoDisplay,
 };
@@ -35,22 +38,40 @@ struct DisplayEnvironment {
 PlatformChoice choosePlatform(const DisplayEnvironment& environment,
                               std::span<const char* const> arguments);
 
+// Whether the displays the environment names can be opened. The program's are the window
+// system's own client libraries, asked exactly as Qt's platform plugins ask them; tests put
+// their own in their place.
+struct DisplayProbe {
+    // `name` is the X display the user named on the command line, or null for DISPLAY's.
+    bool (*xOpens)(const char* name);
+    // The Wayland display of WAYLAND_DISPLAY.
+    bool (*waylandOpens)();
+
+    static DisplayProbe system();
+};
+
 // The command line handed to QApplication: the program's own, plus "-platform xcb" or
 // "-platform xcb;wayland" (Qt tries the names in turn) when that is the choice. An argument
 // rather than QT_QPA_PLATFORM, so that what the program starts (the browser, through the opener)
 // still picks its own platform.
 class PlatformArguments {
 public:
-    PlatformArguments(int argc, char** argv);
+    // Where the choice is X, the X display is opened first (and closed again): one that cannot
+    // be opened would make Qt abort.
+    PlatformArguments(int argc, char** argv, const DisplayProbe& probe = DisplayProbe::system());
 
-    // False when there is no display: the one-line explanation is on stderr by then and the
-    // program should end with status 1.
+    // False when there is no display that can be opened: the one-line explanation is on stderr
+    // by then and the program should end with status 1.
     bool canStart() const { return choice_ != PlatformChoice::NoDisplay; }
+    PlatformChoice choice() const { return choice_; }
+    // The line on stderr when the program cannot start, without its line break; else empty.
+    const std::string& explanation() const { return explanation_; }
     int& argc() { return argc_; }
     char** argv() { return arguments_.data(); }
 
 private:
     PlatformChoice choice_;
+    std::string explanation_;
     std::vector<char*> arguments_;
     int argc_;
 };

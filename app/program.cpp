@@ -2,6 +2,7 @@
 
 #include "ui/form1design.h"
 #include "ui/labels/designfont.h"
+#include "ui/labels/keyrepeat.h"
 
 #include <QFontInfo>
 #include <QMessageBox>
@@ -41,6 +42,8 @@ Program::Program()
                   }}) {}
 
 void Program::start() {
+    // A held shortcut or Return is one command however busy the machine is.
+    KeyRepeatFilter::install();
     form2_.show();
     form2_.activateWindow();
     // Once the event loop runs, so that the splash is painted first either way.

@@ -160,7 +160,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 coloured cells, with a legend that explains every symbol. A new sheet takes
 one click, and so does printing it on the default printer.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Stripped as Debian's dh_strip strips, by a script of its own once the files are staged.
+set(CPACK_QUILLRUN_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE

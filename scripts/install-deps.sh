@@ -34,6 +34,7 @@ test_packages=(
 package_packages=(
     debootstrap           # a clean Debian root for the package and the first run
     file                  # CPack's Debian generator runs it on every packaged file
+    lintian devscripts    # the package's check: Debian's policy checker and hardening-check
 )
 
 packages=("${run_packages[@]}")

@@ -121,6 +121,8 @@ void Form1::buildCommandActions() {
         auto* action = new QAction(text, this);
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
+        // A held key repeats: one press is one command (one job, one dialog), however long.
+        action->setAutoRepeat(false);
         connect(action, &QAction::triggered, this, run);
         addAction(action);
         return action;

@@ -2,8 +2,8 @@
 # nodisplay.sh QUILLRUN
 #
 # The program started with nothing to show a window on (no DISPLAY, no WAYLAND_DISPLAY, no
-# platform chosen) says so in one line on stderr and ends with status 1, without a crash and
-# before Qt loads anything. A platform chosen by the user is still honoured without a display.
+# platform chosen, or displays named that cannot be opened) says so in one line on stderr and
+# ends with status 1, without a crash and before Qt loads anything. A platform chosen by the user is still honoured without a display.
 set -uo pipefail
 
 program=$(realpath -- "${1:?usage: nodisplay.sh QUILLRUN}")
@@ -65,6 +65,15 @@ no_display() {
 no_display "no display"
 no_display "DISPLAY and WAYLAND_DISPLAY empty" DISPLAY= WAYLAND_DISPLAY=
 no_display "QT_QPA_PLATFORM empty" QT_QPA_PLATFORM=
+
+# A DISPLAY that names no X server (a session that has ended, a host that is not there) is no
+# display either: Qt's X plugin would abort on it.
+dead=159
+while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]]; do dead=$((dead + 1)); done
+no_display "DISPLAY=:$dead, no X server there" DISPLAY=":$dead"
+no_display "DISPLAY=nohost:0, no such host" DISPLAY=nohost:0
+no_display "DISPLAY=:$dead and a WAYLAND_DISPLAY with no compositor" DISPLAY=":$dead" \
+    WAYLAND_DISPLAY=wayland-none
 
 # starts WHAT [VAR=VALUE...] -- [ARGS...]: the program is still running after two seconds.
 starts() {

@@ -89,6 +89,32 @@ private:
     std::optional<std::string> saved_;
 };
 
+// A window system whose displays open or not as the test says, and which records the X display
+// it was asked to open.
+struct FakeDisplays {
+    static inline bool x = true;
+    static inline bool wayland = true;
+    static inline int xAsked = 0;
+    static inline std::optional<std::string> xName;
+
+    FakeDisplays(bool xOpens, bool waylandOpens) {
+        x = xOpens;
+        wayland = waylandOpens;
+        xAsked = 0;
+        xName.reset();
+    }
+    static DisplayProbe probe() {
+        return {[](const char* name) {
+                    ++xAsked;
+                    xName = name != nullptr ? std::optional<std::string>(name) : std::nullopt;
+                    return x;
+                },
+                [] {
+                    return wayland;
+                }};
+    }
+};
+
 std::vector<std::string> argumentsOf(PlatformArguments& platform) {
     std::vector<std::string> arguments;
     for (int i = 0; i < platform.argc(); ++i) {
@@ -116,7 +142,8 @@ TEST(PlatformArguments, AsksQtForXOnTheCommandLineAndLeavesTheEnvironmentAlone) 
         Variable display("DISPLAY", ":7");
         Variable wayland("WAYLAND_DISPLAY", row.wayland);
 
-        PlatformArguments arguments(2, argv);
+        const FakeDisplays displays(true, true);
+        PlatformArguments arguments(2, argv, FakeDisplays::probe());
         EXPECT_TRUE(arguments.canStart());
         EXPECT_EQ(argumentsOf(arguments), (std::vector<std::string>{"quillrun", "-style=fusion",
                                                                     "-platform", row.platforms}));
@@ -142,9 +169,63 @@ TEST(PlatformArguments, PassesEveryOtherChoiceOnUnchanged) {
         Variable platform("QT_QPA_PLATFORM", row.platform);
         Variable display("DISPLAY", row.display);
         Variable wayland("WAYLAND_DISPLAY", row.wayland);
-        PlatformArguments arguments(1, argv);
+        const FakeDisplays displays(true, true);
+        PlatformArguments arguments(1, argv, FakeDisplays::probe());
         EXPECT_EQ(arguments.canStart(), row.canStart);
         EXPECT_EQ(argumentsOf(arguments), std::vector<std::string>{"quillrun"});
+        EXPECT_EQ(FakeDisplays::xAsked, 0) << "no X display to open";
+    }
+}
+
+// Qt's X plugin aborts on a display it cannot open; the program asks first and says why in its
+// one line, or goes on to Wayland where there is one.
+TEST(PlatformArguments, AnXDisplayThatCannotBeOpenedIsNoDisplay) {
+    char name[] = "quillrun";
+    char option[] = "-display";
+    char named[] = "otherhost:3";
+    const struct {
+        const char* what;
+        const char* wayland;
+        bool xOpens;
+        bool waylandOpens;
+        bool withOption;
+        std::optional<std::string> platforms; // none: cannot start
+        std::string explanation;
+    } rows[] = {
+        {"X opens", nullptr, true, false, false, "xcb", ""},
+        {"X opens, Wayland too", "wayland-7", true, true, false, "xcb;wayland", ""},
+        {"X does not open", nullptr, false, false, false, std::nullopt,
+         "quillrun: no graphical display was found (the X display \":159\" cannot be opened); "
+         "the program needs a desktop session."},
+        {"X does not open, Wayland does", "wayland-7", false, true, false, "wayland", ""},
+        {"neither opens", "wayland-7", false, false, false, std::nullopt,
+         "quillrun: no graphical display was found (the X display \":159\" cannot be opened, nor "
+         "the Wayland display \"wayland-7\"); the program needs a desktop session."},
+        {"-display does not open", nullptr, false, false, true, std::nullopt,
+         "quillrun: no graphical display was found (the X display \"otherhost:3\" named by "
+         "-display cannot be opened); the program needs a desktop session."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Variable platform("QT_QPA_PLATFORM", nullptr);
+        Variable display("DISPLAY", ":159");
+        Variable wayland("WAYLAND_DISPLAY", row.wayland);
+        const FakeDisplays displays(row.xOpens, row.waylandOpens);
+        char* argv[] = {name, option, named, nullptr};
+        const int argc = row.withOption ? 3 : 1;
+
+        PlatformArguments arguments(argc, argv, FakeDisplays::probe());
+
+        EXPECT_EQ(FakeDisplays::xAsked, 1);
+        EXPECT_EQ(FakeDisplays::xName,
+                  row.withOption ? std::optional<std::string>(named) : std::nullopt);
+        EXPECT_EQ(arguments.canStart(), row.platforms.has_value());
+        EXPECT_EQ(arguments.explanation(), row.explanation);
+        std::vector<std::string> expected(argv, argv + argc);
+        if (row.platforms) {
+            expected.insert(expected.end(), {"-platform", *row.platforms});
+        }
+        EXPECT_EQ(argumentsOf(arguments), expected);
     }
 }
 

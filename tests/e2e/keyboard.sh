@@ -67,6 +67,50 @@ e2e_check "which is the third sheet" e2e_pdf_sheet "$saved" "$E2E_WORK/sheet3"
 e2e_check "and the dialog is gone" e2e_wait_no_window "$pid" "^Save the sheet as PDF\$"
 e2e_equal "the caption stays" "$E2E_PRINTING_CAPTION" "$(e2e_caption "$main")"
 
+e2e_section "a held shortcut"
+# Held down, a key repeats about 30 times a second: a held shortcut is still one command.
+all_jobs() { lpstat -W all -o "$QUILLRUN_PRINT_QUEUE" 2>/dev/null | wc -l; }
+before=$(all_jobs)
+rm -f "$QUILLRUN_PRINT_OUT"
+xdotool keydown ctrl+p
+sleep 5
+xdotool keyup ctrl+p
+e2e_settle
+"$here/../support/wait-print.sh" 60 >/dev/null 2>&1
+e2e_equal "Ctrl+P held for 5 s prints one job" 1 $(($(all_jobs) - before))
+# Return on the focused command, "[ Printing ]", the same.
+before=$(all_jobs)
+rm -f "$QUILLRUN_PRINT_OUT"
+xdotool keydown Return
+sleep 3
+xdotool keyup Return
+e2e_settle
+"$here/../support/wait-print.sh" 60 >/dev/null 2>&1
+e2e_equal "Return held for 3 s on \"[ Printing ]\" prints one job" 1 $(($(all_jobs) - before))
+
+# Ctrl+S held down: the save dialog opens, and once it is closed (through the window manager,
+# the key still held) the repeats that follow reach the main window again, and must not open it
+# once more.
+dialogs_after_held_ctrl_s() {
+    local dialog count=0
+    xdotool keydown ctrl+s
+    if dialog=$(e2e_wait_window "$pid" "^Save the sheet as PDF\$" 10); then
+        count=1
+        sleep 0.5
+        e2e_close_window "$dialog"
+        e2e_wait_no_window "$pid" "^Save the sheet as PDF\$" 5
+        sleep 1.5
+    fi
+    xdotool keyup ctrl+s
+    while e2e_wait_window "$pid" "^Save the sheet as PDF\$" 2 >/dev/null && ((count < 10)); do
+        count=$((count + 1))
+        key Escape
+        e2e_wait_no_window "$pid" "^Save the sheet as PDF\$" 5 || break
+    done
+    echo "$count"
+}
+e2e_equal "Ctrl+S held opens the save dialog once, closed or not" 1 "$(dialogs_after_held_ctrl_s)"
+
 e2e_section "the context menu"
 # menu_by KEY...: the keys open the menu, under the focused command ("[ Printing ]"), and Escape
 # closes it with nothing run.

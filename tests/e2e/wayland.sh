@@ -111,7 +111,8 @@ while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do
     n=$((n + 1))
 done
 start_in_session DISPLAY=:$n
-runs_on_wayland "DISPLAY=:$n with no X server" x-tried
+# The program finds that the X display cannot be opened before Qt would try it.
+runs_on_wayland "DISPLAY=:$n with no X server"
 e2e_equal "DISPLAY=:$n with no X server: no complaint about a missing display" "" \
     "$(grep -i 'no graphical display' "$E2E_WORK/app-$e2e_launches.log")"
 

@@ -14,6 +14,7 @@ cat >"$fake/bin/xdg-open" <<SH
 #!/bin/sh
 call=\$(mktemp "$fake/calls/call.XXXXXX")
 printf '%s\n' "\$#" "\$@" >"\$call"
+[ -f "$fake/delay" ] && sleep "\$(cat "$fake/delay")" && : >"$fake/slept"
 exit "\$(cat "$fake/status")"
 SH
 chmod +x "$fake/bin/xdg-open"
@@ -76,6 +77,32 @@ for case in "3 box" "0 none" "4 box" "0 none"; do
     e2e_equal "the caption stays" "$design" "$(e2e_caption "$main")"
 done
 
+e2e_section "a slow opener"
+# The opener runs beside the window: a click made while it works is carried out at once, and a
+# refused request is reported when the opener answers.
+echo 3 >"$fake/status"
+echo 3 >"$fake/delay"
+before=$(calls)
+e2e_click "$main" "${E2E_WEBSITE_AT[@]}"
+clicked=${EPOCHREALTIME//[!0-9]/}
+e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
+e2e_check "a click in the sheet while the opener runs sets the credits caption at once" \
+    e2e_wait_caption "$main" "$credits" 1
+if box=$(e2e_wait_window "$pid" "$box_regex" 10); then
+    took_ms=$(((${EPOCHREALTIME//[!0-9]/} - clicked) / 1000))
+    if ((took_ms >= 2500)); then
+        e2e_pass "the box comes when the opener answers (${took_ms} ms)"
+    else
+        e2e_fail "the box comes when the opener answers" "after ${took_ms} ms, the opener takes 3 s"
+    fi
+    xdotool windowfocus --sync "$box" key Return
+    e2e_check "Return closes it" e2e_wait_no_window "$pid" "$box_regex" 5
+else
+    e2e_fail "a box titled 'frmAbout::ExecuteLink' appears" "none within 10 s"
+fi
+e2e_equal "the opener ran once" $((before + 1)) "$(calls)"
+rm -f "$fake/delay"
+
 e2e_section "afterwards"
 e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 e2e_check "the program still answers: a click in the sheet sets the credits caption" \
@@ -91,5 +118,19 @@ e2e_click "$main" "${E2E_WEBSITE_AT[@]}"
 box_appears_and_closes
 e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 e2e_check "the program still answers" e2e_wait_caption "$main" "$credits"
+
+e2e_section "the program ending while the opener runs"
+echo 0 >"$fake/status"
+echo 2 >"$fake/delay"
+rm -f "$fake/slept"
+e2e_start_main PATH="$fake/bin:$PATH"
+pid=$E2E_PID main=$E2E_MAIN
+e2e_click "$main" "${E2E_WEBSITE_AT[@]}"
+e2e_click_again "$main" "${E2E_EXIT_AT[@]}"
+e2e_expect_exit "\"[   Exit  ]\" while the opener runs" "$pid" 1
+deadline=$(e2e_deadline 10)
+until [[ -e $fake/slept ]] || ! e2e_before "$deadline"; do sleep 0.1; done
+e2e_check "the opener was left to run to its end" test -e "$fake/slept"
+rm -f "$fake/delay"
 
 e2e_finish

@@ -3,6 +3,7 @@
 #include "support/modalbox.h"
 #include "ui/link/executelink.h"
 #include "ui/link/linkopener.h"
+#include "ui/printing/printjobrunner.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace quillrun {
 namespace {
@@ -86,6 +89,7 @@ TEST_P(ExecuteLinkWithXdgOpen, ReportsOnlyARefusedRequestAndEndsWithTheDefaultPo
         BoxWatcher watcher;
 
         ExecuteLink(Link, opener, &window);
+        EXPECT_TRUE(test::runEventsUntil([] { return pendingLinkRequests() == 0; }, 10s));
 
         if (row.code) {
             expectFailureBox(watcher.seen(), *row.code);
@@ -110,9 +114,11 @@ TEST_F(ExecuteLinkTest, AnOpenerStillRunningAtTheBoundCountsAsOpened) {
     pushWaitPointers(2);
     BoxWatcher watcher;
 
-    const auto start = std::chrono::steady_clock::now();
     ExecuteLink(Link, opener, nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms + 3s);
+    EXPECT_EQ(pendingLinkRequests(), 1) << "answered before the bound";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(test::runEventsUntil([] { return pendingLinkRequests() == 0; }, 300ms + 3s));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 250ms);
 
     EXPECT_FALSE(watcher.seen().shown);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -123,26 +129,42 @@ TEST_F(ExecuteLinkTest, AnOpenerStillRunningAtTheBoundCountsAsOpened) {
     EXPECT_TRUE(test::disappears(*pid, 5s)) << "not reaped";
 }
 
-// Stands in for the opener where the platform's opener cannot give the result under test.
+// Stands in for the opener where the platform's opener cannot give the result under test, and
+// answers when the test says.
 class ScriptedOpener : public LinkOpener {
 public:
-    ScriptedOpener(std::optional<Outcome> outcome) : outcome_(outcome) {}
-    Outcome open(const QString& link) override {
+    explicit ScriptedOpener(std::optional<Outcome> outcome = std::nullopt) : outcome_(outcome) {}
+    void open(const QString& link, Answer answer) override {
         const QCursor* pointer = QGuiApplication::overrideCursor();
         waitPointerShown = pointer != nullptr && pointer->shape() == Qt::WaitCursor;
         receivedLink = link;
-        if (!outcome_) {
+        if (throws) {
             throw std::runtime_error("opener unreachable");
         }
-        return *outcome_;
+        answers_.push_back(std::move(answer));
     }
+    // Answers the oldest request still waiting.
+    void answer(Outcome outcome) {
+        ASSERT_FALSE(answers_.empty());
+        const Answer next = std::move(answers_.front());
+        answers_.erase(answers_.begin());
+        next(outcome);
+    }
+    void answer() { answer(*outcome_); }
 
+    bool throws = false;
     bool waitPointerShown = false;
     QString receivedLink;
 
 private:
     std::optional<Outcome> outcome_;
+    std::vector<Answer> answers_;
 };
+
+bool waitPointerShows() {
+    const QCursor* pointer = QGuiApplication::overrideCursor();
+    return pointer != nullptr && pointer->shape() == Qt::WaitCursor;
+}
 
 TEST_F(ExecuteLinkTest, TreatsEveryShellResultButZeroAsOpened) {
     const struct {
@@ -164,11 +186,17 @@ TEST_F(ExecuteLinkTest, TreatsEveryShellResultButZeroAsOpened) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
         ScriptedOpener opener(row.outcome);
+        opener.throws = !row.outcome;
         pushWaitPointers(1);
         BoxWatcher watcher;
 
         ExecuteLink(Link, opener, nullptr);
+        if (row.outcome) {
+            EXPECT_TRUE(waitPointerShows()) << "until the opener answers";
+            opener.answer();
+        }
 
+        EXPECT_EQ(pendingLinkRequests(), 0);
         EXPECT_TRUE(opener.waitPointerShown);
         EXPECT_EQ(opener.receivedLink, Link);
         if (row.code) {
@@ -178,6 +206,78 @@ TEST_F(ExecuteLinkTest, TreatsEveryShellResultButZeroAsOpened) {
         }
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+}
+
+// Each click is a request of its own, and the window goes on while they wait: the wait pointer
+// shows until the last one has answered, and each refused one gets its own box when it answers.
+TEST_F(ExecuteLinkTest, RequestsMadeWhileOthersWaitAreEachAnsweredInTurn) {
+    const LinkOpener::Outcome refused{LinkOpener::FailureResult, 3};
+    const LinkOpener::Outcome opened{LinkOpener::SuccessResult, 0};
+    const struct {
+        const char* what;
+        LinkOpener::Outcome first;
+        LinkOpener::Outcome second;
+    } rows[] = {
+        {"both opened", opened, opened},
+        {"the first refused", refused, opened},
+        {"the second refused", opened, refused},
+        {"both refused", refused, refused},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ScriptedOpener opener;
+        ExecuteLink(Link, opener, nullptr);
+        ExecuteLink(Link, opener, nullptr);
+        EXPECT_EQ(pendingLinkRequests(), 2);
+        EXPECT_TRUE(waitPointerShows());
+
+        {
+            BoxWatcher watcher;
+            opener.answer(row.first);
+            EXPECT_EQ(watcher.seen().shown, row.first.shellResult == 0);
+            EXPECT_EQ(pendingLinkRequests(), 1);
+            EXPECT_TRUE(waitPointerShows()) << "the second request still waits";
+        }
+        BoxWatcher watcher;
+        opener.answer(row.second);
+        if (row.second.shellResult == 0) {
+            expectFailureBox(watcher.seen(), QStringLiteral("3"));
+        } else {
+            EXPECT_FALSE(watcher.seen().shown);
+        }
+        EXPECT_EQ(pendingLinkRequests(), 0);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A print is one whole action: an answer that comes while it holds the windows waits until it is
+// over. A box inside the hold would take no input, and the print could never end.
+TEST_F(ExecuteLinkTest, AnAnswerDuringAPrintWaitsUntilThePrintIsOver) {
+    ScriptedOpener opener;
+    ExecuteLink(Link, opener, nullptr);
+    HeldRequests held;
+    std::optional<SeenBox> seenDuringThePrint;
+    {
+        BoxWatcher watcher;
+        runPrintJob(
+            [] {
+                std::this_thread::sleep_for(300ms);
+                return PrintResult{true, 1, QStringLiteral("test"), {}};
+            },
+            held,
+            [&] {
+                opener.answer({LinkOpener::FailureResult, 3});
+                test::runEventsUntil([] { return false; }, 150ms);
+            });
+        seenDuringThePrint = watcher.seen();
+        EXPECT_EQ(pendingLinkRequests(), 1) << "answered inside the print";
+    }
+    EXPECT_FALSE(seenDuringThePrint->shown);
+
+    BoxWatcher watcher;
+    EXPECT_TRUE(test::runEventsUntil([] { return pendingLinkRequests() == 0; }, 5s));
+    expectFailureBox(watcher.seen(), QStringLiteral("3"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

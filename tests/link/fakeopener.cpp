@@ -1,8 +1,11 @@
 #include "fakeopener.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QThread>
+#include <memory>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -138,6 +141,27 @@ bool disappears(pid_t pid, std::chrono::milliseconds wait) {
         QThread::msleep(10);
     }
     return true;
+}
+
+bool runEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+std::optional<LinkOpener::Outcome> openAndWait(LinkOpener& opener, const QString& link,
+                                               std::chrono::milliseconds wait) {
+    // Shared: an answer that comes after the wait has given up finds it still there.
+    const auto outcome = std::make_shared<std::optional<LinkOpener::Outcome>>();
+    opener.open(link, [outcome](LinkOpener::Outcome answered) { *outcome = answered; });
+    runEventsUntil([&] { return outcome->has_value(); }, wait);
+    return *outcome;
 }
 
 } // namespace quillrun::test

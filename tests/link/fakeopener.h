@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/link/linkopener.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -38,5 +41,11 @@ std::optional<char> processState(pid_t pid);
 QList<pid_t> zombieChildren();
 // Waits until the process has disappeared (reaped), up to `wait`.
 bool disappears(pid_t pid, std::chrono::milliseconds wait);
+
+// Runs the event loop until `done` holds, up to `wait`; whether it does.
+bool runEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds wait);
+// Asks the opener and runs the event loop until it answers (up to `wait`); none when it did not.
+std::optional<LinkOpener::Outcome> openAndWait(LinkOpener& opener, const QString& link,
+                                               std::chrono::milliseconds wait);
 
 } // namespace quillrun::test

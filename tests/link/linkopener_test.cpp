@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -30,6 +31,11 @@ void writeScript(const QString& file, const QString& body, bool executable = tru
     script.close();
     script.setPermissions(executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                      : QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The opener's answer, or an impossible one where none came within a generous wait.
+LinkOpener::Outcome answerOf(LinkOpener& opener, const QString& link) {
+    return test::openAndWait(opener, link, 20s).value_or(LinkOpener::Outcome{-1, -1});
 }
 
 QByteArray pathWithFirst(const QString& folder) {
@@ -57,7 +63,8 @@ TEST(LinkOpener, MapsTheOpenersEndingToAShellResult) {
         FakeOpener fake(row.status, row.ending);
         EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
         LinkOpener opener;
-        const LinkOpener::Outcome outcome = opener.open(QStringLiteral("http://example.org/ee/"));
+        const LinkOpener::Outcome outcome =
+            answerOf(opener, QStringLiteral("http://example.org/ee/"));
         EXPECT_EQ(outcome.shellResult, row.shellResult);
         EXPECT_EQ(outcome.errorCode, row.errorCode);
         EXPECT_EQ(fake.arguments(), QStringList{QStringLiteral("http://example.org/ee/")});
@@ -76,11 +83,11 @@ TEST(LinkOpener, KeepsWhatItFoundOnPathAtItsFirstCall) {
         LinkOpener opener;
         {
             EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
-            EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
+            EXPECT_EQ(answerOf(opener, link).shellResult, LinkOpener::SuccessResult);
         }
         QFile::remove(fake.folder() + QStringLiteral("/args"));
         EnvironmentOverride path("PATH", QFile::encodeName(empty.path()));
-        EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
+        EXPECT_EQ(answerOf(opener, link).shellResult, LinkOpener::SuccessResult);
         EXPECT_TRUE(fake.ran());
     }
     {
@@ -88,13 +95,13 @@ TEST(LinkOpener, KeepsWhatItFoundOnPathAtItsFirstCall) {
         LinkOpener opener;
         {
             EnvironmentOverride path("PATH", QFile::encodeName(empty.path()));
-            const LinkOpener::Outcome outcome = opener.open(link);
+            const LinkOpener::Outcome outcome = answerOf(opener, link);
             EXPECT_EQ(outcome.shellResult, 0);
             EXPECT_EQ(outcome.errorCode, LinkOpener::NotFoundError);
         }
         QFile::remove(fake.folder() + QStringLiteral("/args"));
         EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
-        const LinkOpener::Outcome outcome = opener.open(link);
+        const LinkOpener::Outcome outcome = answerOf(opener, link);
         EXPECT_EQ(outcome.shellResult, 0);
         EXPECT_EQ(outcome.errorCode, LinkOpener::NotFoundError);
         EXPECT_FALSE(fake.ran());
@@ -104,9 +111,9 @@ TEST(LinkOpener, KeepsWhatItFoundOnPathAtItsFirstCall) {
         FakeOpener doomed(0);
         LinkOpener opener;
         EnvironmentOverride path("PATH", pathWithFirst(doomed.folder()));
-        EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
+        EXPECT_EQ(answerOf(opener, link).shellResult, LinkOpener::SuccessResult);
         QFile::remove(doomed.scriptPath());
-        const LinkOpener::Outcome outcome = opener.open(link);
+        const LinkOpener::Outcome outcome = answerOf(opener, link);
         EXPECT_EQ(outcome.shellResult, 0);
         EXPECT_EQ(outcome.errorCode, LinkOpener::NotFoundError);
     }
@@ -174,7 +181,8 @@ TEST(LinkOpener, LooksTheOpenerUpInAbsolutePathEntriesOnly) {
             .replace(QStringLiteral("{plain}"), plain.path());
         EnvironmentOverride override("PATH", QFile::encodeName(path));
         LinkOpener opener;
-        const LinkOpener::Outcome outcome = opener.open(QStringLiteral("http://example.org/ee/"));
+        const LinkOpener::Outcome outcome =
+            answerOf(opener, QStringLiteral("http://example.org/ee/"));
         EXPECT_EQ(outcome.shellResult, row.found ? LinkOpener::SuccessResult : 0);
         EXPECT_EQ(outcome.errorCode, row.found ? 0 : LinkOpener::NotFoundError);
         EXPECT_EQ(fake.ran(), row.found);
@@ -227,7 +235,7 @@ TEST(LinkOpener, WhatTheOpenerLooksUpComesFromAbsolutePathEntriesOnly) {
         QFile::remove(got);
         EnvironmentOverride override("PATH", QFile::encodeName(expand(row.path)));
         LinkOpener opener;
-        EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
+        EXPECT_EQ(answerOf(opener, link).shellResult, LinkOpener::SuccessResult);
         QFile file(got);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly))
             << "the browser on the absolute entry did not run";
@@ -258,10 +266,67 @@ TEST(LinkOpener, HandsTheLinkOverVerbatimWithoutAShell) {
         FakeOpener fake(0);
         EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
         LinkOpener opener;
-        EXPECT_EQ(opener.open(link).shellResult, LinkOpener::SuccessResult);
+        EXPECT_EQ(answerOf(opener, link).shellResult, LinkOpener::SuccessResult);
         EXPECT_EQ(fake.arguments(), QStringList{link});
     }
     EXPECT_TRUE(QDir(traps.path()).isEmpty());
+}
+
+// The window goes on while the opener works: the call returns with the opener still running,
+// and each call is an opener of its own, answered when it exits.
+TEST(LinkOpener, ReturnsAtOnceAndAnswersEachRequestWhenItsOpenerExits) {
+    FakeOpener fake(3, Ending::HangUntilReleased);
+    EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
+    LinkOpener opener(20s);
+    std::vector<LinkOpener::Outcome> answers;
+    const auto record = [&](LinkOpener::Outcome outcome) {
+        answers.push_back(outcome);
+    };
+
+    opener.open(QStringLiteral("http://example.org/ee/"), record);
+    const std::optional<pid_t> first = fake.pid(3s);
+    ASSERT_TRUE(first.has_value());
+    QFile::remove(fake.folder() + QStringLiteral("/pid"));
+    opener.open(QStringLiteral("http://example.org/ee/"), record);
+    const std::optional<pid_t> second = fake.pid(3s);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NE(*first, *second);
+
+    // Both still run, and neither has answered, however long the events run.
+    test::runEventsUntil([] { return false; }, 300ms);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_NE(test::processState(*first).value_or('Z'), 'Z');
+    EXPECT_NE(test::processState(*second).value_or('Z'), 'Z');
+
+    fake.release();
+    EXPECT_TRUE(test::runEventsUntil([&] { return answers.size() == 2; }, 10s));
+    for (const LinkOpener::Outcome& outcome : answers) {
+        EXPECT_EQ(outcome.shellResult, 0);
+        EXPECT_EQ(outcome.errorCode, 3);
+    }
+    EXPECT_TRUE(test::disappears(*first, 5s));
+    EXPECT_TRUE(test::disappears(*second, 5s));
+    EXPECT_TRUE(test::zombieChildren().isEmpty());
+}
+
+// An opener object that goes (its window closed) while its opener runs answers nothing after,
+// and the opener still runs to its end and is reaped.
+TEST(LinkOpener, AnswersNothingOnceGone) {
+    FakeOpener fake(0, Ending::HangUntilReleased);
+    EnvironmentOverride path("PATH", pathWithFirst(fake.folder()));
+    bool answered = false;
+    {
+        LinkOpener opener(20s);
+        opener.open(QStringLiteral("http://example.org/ee/"),
+                    [&](LinkOpener::Outcome) { answered = true; });
+        ASSERT_TRUE(fake.pid(3s).has_value());
+    }
+    const pid_t pid = *fake.pid(0ms);
+    fake.release();
+    EXPECT_TRUE(test::disappears(pid, 5s));
+    test::runEventsUntil([] { return false; }, 200ms);
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(test::zombieChildren().isEmpty());
 }
 
 TEST(LinkOpener, LeavesAnOpenerThatOutlastsTheBoundRunningAndReapsItLater) {
@@ -274,7 +339,8 @@ TEST(LinkOpener, LeavesAnOpenerThatOutlastsTheBoundRunningAndReapsItLater) {
     {
         LinkOpener opener(bound);
         const auto start = std::chrono::steady_clock::now();
-        const LinkOpener::Outcome outcome = opener.open(QStringLiteral("http://example.org/ee/"));
+        const LinkOpener::Outcome outcome =
+            answerOf(opener, QStringLiteral("http://example.org/ee/"));
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(outcome.shellResult, LinkOpener::SuccessResult);
         EXPECT_EQ(outcome.errorCode, 0);

@@ -1,3 +1,4 @@
+#include "fakeopener.h"
 #include "support/offscreen.h"
 #include "support/testmain.h"
 #include "ui/link/linkopener.h"
@@ -12,8 +13,9 @@ int main(int argc, char** argv) {
         int qtArgc = 1;
         return quillrun::test::runOffscreen(qtArgc, argv, [&] {
             quillrun::LinkOpener opener(std::chrono::milliseconds(100));
-            const auto outcome = opener.open(QString::fromUtf8(argv[2]));
-            return outcome.shellResult == quillrun::LinkOpener::SuccessResult ? 0 : 1;
+            const auto outcome = quillrun::test::openAndWait(opener, QString::fromUtf8(argv[2]),
+                                                             std::chrono::seconds(10));
+            return outcome && outcome->shellResult == quillrun::LinkOpener::SuccessResult ? 0 : 1;
         });
     }
     return quillrun::test::runTests(argc, argv);

@@ -32,6 +32,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <thread>
 
 namespace quillrun {
@@ -154,6 +155,49 @@ TEST_F(SaveAsPdf, SuggestsAFileInTheDocumentsFolderOrHome) {
             << dialogSuggestion.toStdString();
         EXPECT_TRUE(QFileInfo::exists(path));
     }
+}
+
+// Only the name the user typed is theirs to judge: a control character in the name of the folder
+// the dialog is in (the home folder, say) is where they already are.
+TEST_F(SaveAsPdf, SavesIntoAFolderWhoseNameHoldsAControlCharacter) {
+    const QString tabbed = folder.filePath(QStringLiteral("tab\there"));
+    ASSERT_TRUE(QDir().mkpath(tabbed));
+    const test::EnvironmentOverride homeVariable("HOME", QFile::encodeName(tabbed));
+    const test::EnvironmentOverride config("XDG_CONFIG_HOME", std::nullopt);
+    const QString path = QDir(tabbed).filePath(QStringLiteral("sheet.pdf"));
+
+    EXPECT_EQ(printAndSaveAs(path), 2) << "no box, no second dialog";
+    EXPECT_EQ(dialogFolder, tabbed);
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+// A home folder whose name is not valid in the locale's encoding cannot be reached through Qt's
+// file names: the dialog must not silently open in the working folder instead, but say why.
+TEST_F(SaveAsPdf, AHomeFolderThatCannotBeReachedIsNamedAsSuch) {
+    const QByteArray home = QFile::encodeName(folder.path()) + "/caf\xe9";
+    ASSERT_EQ(mkdir(home.constData(), 0700), 0);
+    const test::EnvironmentOverride homeVariable("HOME", home);
+    const test::EnvironmentOverride config("XDG_CONFIG_HOME", std::nullopt);
+    ASSERT_FALSE(QFileInfo(QDir::homePath()).isDir()) << "Qt reaches the folder after all";
+
+    QString message;
+    const int modals = answerModals(
+        [&] { clickPrint(); }, {[](QWidget* box) { clickButton(box, SaveButton); },
+                                [&](QWidget* modal) {
+                                    auto* box = qobject_cast<QMessageBox*>(modal);
+                                    ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+                                    message = box->text();
+                                    box->done(QMessageBox::Ok);
+                                },
+                                [&](QWidget* modal) {
+                                    auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                    ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+                                    dialogFolder = dialog->directory().absolutePath();
+                                    dialog->reject();
+                                }});
+    EXPECT_EQ(modals, 3);
+    EXPECT_TRUE(message.contains(QStringLiteral("home folder"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("cannot be read"))) << message.toStdString();
 }
 
 TEST_F(SaveAsPdf, OkAndACancelledDialogSaveNothing) {

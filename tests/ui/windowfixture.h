@@ -14,9 +14,9 @@ namespace quillrun::test {
 class RecordingOpener final : public LinkOpener {
 public:
     explicit RecordingOpener(std::vector<QString>& links) : links_(links) {}
-    Outcome open(const QString& link) override {
+    void open(const QString& link, Answer answer) override {
         links_.push_back(link);
-        return {SuccessResult, 0};
+        answer({SuccessResult, 0});
     }
 
 private:

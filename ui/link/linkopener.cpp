@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <future>
 #include <spawn.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
@@ -138,9 +141,65 @@ int waitForExit(pid_t pid) {
     }
 }
 
+// The window's side of one opener: its exit code comes over a socket that a reaper thread
+// writes, or the bound passes first; whichever comes first is the answer, and the watch goes.
+class OpenerWatch final : public QObject {
+public:
+    OpenerWatch(QObject* owner, int socket, std::chrono::milliseconds bound,
+                LinkOpener::Answer answer)
+        : QObject(owner), socket_(socket), answer_(std::move(answer)) {
+        notifier_.emplace(socket, QSocketNotifier::Read);
+        connect(&*notifier_, &QSocketNotifier::activated, this, [this] { readExit(); });
+        QTimer::singleShot(bound, this, [this] { deliver({LinkOpener::SuccessResult, 0}); });
+    }
+    // The notifier goes before the socket it watches.
+    ~OpenerWatch() override {
+        notifier_.reset();
+        close(socket_);
+    }
+    OpenerWatch(const OpenerWatch&) = delete;
+    OpenerWatch& operator=(const OpenerWatch&) = delete;
+
+private:
+    void readExit() {
+        int code = ReapedElsewhere;
+        const ssize_t got = recv(socket_, &code, sizeof code, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            return;
+        }
+        // The reaper ended without a word: the opener did start, and its status is lost, as
+        // when someone else reaped it.
+        if (got != static_cast<ssize_t>(sizeof code)) {
+            code = ReapedElsewhere;
+        }
+        deliver(code == 0 ? LinkOpener::Outcome{LinkOpener::SuccessResult, 0}
+                          : LinkOpener::Outcome{LinkOpener::FailureResult, code});
+    }
+
+    // The answer may open a box with an event loop of its own: by then this watch is done with.
+    void deliver(LinkOpener::Outcome outcome) {
+        if (answered_) {
+            return;
+        }
+        answered_ = true;
+        notifier_->setEnabled(false);
+        deleteLater();
+        const LinkOpener::Answer answer = std::move(answer_);
+        answer(outcome);
+    }
+
+    int socket_;
+    LinkOpener::Answer answer_;
+    std::optional<QSocketNotifier> notifier_;
+    bool answered_ = false;
+};
+
 } // namespace
 
-LinkOpener::LinkOpener(std::chrono::milliseconds bound) : bound_(bound) {}
+LinkOpener::LinkOpener(std::chrono::milliseconds bound)
+    : bound_(bound), watches_(std::make_unique<QObject>()) {}
+
+LinkOpener::~LinkOpener() = default;
 
 const QString& LinkOpener::program() {
     if (!program_) {
@@ -149,11 +208,17 @@ const QString& LinkOpener::program() {
     return *program_;
 }
 
-LinkOpener::Outcome LinkOpener::open(const QString& link) {
+void LinkOpener::answerSoon(Answer answer, Outcome outcome) {
+    QTimer::singleShot(0, watches_.get(),
+                       [answer = std::move(answer), outcome] { answer(outcome); });
+}
+
+void LinkOpener::open(const QString& link, Answer answer) {
     const Outcome notFound{FailureResult, NotFoundError};
     const QString& path = program();
     if (path.isEmpty()) {
-        return notFound;
+        answerSoon(std::move(answer), notFound);
+        return;
     }
 
     const QByteArray file = QFile::encodeName(path);
@@ -161,45 +226,51 @@ LinkOpener::Outcome LinkOpener::open(const QString& link) {
     char* argv[] = {const_cast<char*>(file.constData()), arg.data(), nullptr};
 
     const SpawnSetup setup;
-    if (!setup.ok()) {
-        return notFound;
+    int channel[2];
+    if (!setup.ok() || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) {
+        answerSoon(std::move(answer), notFound);
+        return;
     }
     OpenerEnvironment environment;
 
     // The reaper waits for the opener however long it runs, so an opener that outlives the
-    // bound is never killed and never left a zombie. It is detached: the program's end does not
-    // wait for the browser either. It exists before the opener does, so an opener is never
-    // started without someone to reap it.
+    // bound is never killed and never left a zombie, and hands its exit code to the window
+    // over the socket. It is detached: the program's end does not wait for the browser either.
+    // It exists before the opener does, so an opener is never started without someone to reap
+    // it.
     std::promise<pid_t> started;
     std::future<pid_t> startedPid = started.get_future();
-    std::promise<int> exited;
-    std::future<int> exitCode = exited.get_future();
+    const int reaperEnd = channel[1];
     try {
-        std::thread([startedPid = std::move(startedPid), exited = std::move(exited)]() mutable {
+        std::thread([startedPid = std::move(startedPid), reaperEnd]() mutable {
             try {
-                const pid_t pid = startedPid.get();
-                exited.set_value(pid > 0 ? waitForExit(pid) : NotFoundError);
+                if (const pid_t pid = startedPid.get(); pid > 0) {
+                    const int code = waitForExit(pid);
+                    // The window may have stopped listening (the bound passed): no SIGPIPE.
+                    send(reaperEnd, &code, sizeof code, MSG_NOSIGNAL);
+                }
             } catch (...) {
                 // Nothing was started; an exception here would end the program.
             }
+            close(reaperEnd);
         }).detach();
     } catch (...) {
-        return notFound;
+        close(channel[0]);
+        close(channel[1]);
+        answerSoon(std::move(answer), notFound);
+        return;
     }
 
     pid_t pid = 0;
     if (posix_spawn(&pid, file.constData(), setup.actions(), setup.attr(), argv,
                     environment.get()) != 0) {
         started.set_value(-1);
-        return notFound;
+        close(channel[0]);
+        answerSoon(std::move(answer), notFound);
+        return;
     }
     started.set_value(pid);
-
-    if (exitCode.wait_for(bound_) != std::future_status::ready) {
-        return {SuccessResult, 0};
-    }
-    const int code = exitCode.get();
-    return code == 0 ? Outcome{SuccessResult, 0} : Outcome{FailureResult, code};
+    new OpenerWatch(watches_.get(), channel[0], bound_, std::move(answer));
 }
 
 } // namespace quillrun

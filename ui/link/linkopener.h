@@ -2,7 +2,11 @@
 
 #include <QString>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QObject;
 
 namespace quillrun {
 
@@ -15,6 +19,7 @@ public:
         int shellResult;
         int errorCode;
     };
+    using Answer = std::function<void(Outcome)>;
 
     static constexpr int SuccessResult = 33;
     static constexpr int FailureResult = 0;
@@ -24,24 +29,29 @@ public:
     static constexpr std::chrono::milliseconds DefaultBound{5000};
 
     explicit LinkOpener(std::chrono::milliseconds bound = DefaultBound);
-    virtual ~LinkOpener() = default;
+    virtual ~LinkOpener();
     LinkOpener(const LinkOpener&) = delete;
     LinkOpener& operator=(const LinkOpener&) = delete;
 
-    // Blocks until the opener exits or the bound has passed. Does not throw for any outcome of
-    // the opener itself. The opener runs with PATH cut down to its absolute entries, so that
-    // what it looks up in turn does not come from the current folder either.
-    virtual Outcome open(const QString& link);
+    // Starts the opener and returns at once: the window goes on while it runs. `answer` is
+    // called once, from the event loop of the thread that called, when the opener has exited
+    // or the bound has passed, whichever comes first; never once this object is gone. No
+    // outcome of the opener itself throws. The opener runs with PATH cut down to its absolute
+    // entries, so that what it looks up in turn does not come from the current folder either.
+    virtual void open(const QString& link, Answer answer);
 
     std::chrono::milliseconds bound() const { return bound_; }
 
 private:
     const QString& program();
+    void answerSoon(Answer answer, Outcome outcome);
 
     std::chrono::milliseconds bound_;
     // Looked up in PATH's absolute entries at the first call and kept, found or not; empty when
     // not found.
     std::optional<QString> program_;
+    // Owns the watches on the openers still running, so that none answers after this is gone.
+    std::unique_ptr<QObject> watches_;
 };
 
 } // namespace quillrun

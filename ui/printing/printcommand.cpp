@@ -193,22 +193,53 @@ bool reportPrintFailure(QWidget* parent, const QString& message, const PrintDocu
     return box.clickedButton() == save && saveSheetAsPdf(parent, document, askFileName);
 }
 
+// Why no folder could be suggested: the documents folder lies in the home folder, and that is
+// missing or cannot be reached.
+static QString unreachableHomeMessage() {
+    const QByteArray home = qgetenv("HOME");
+    const QString shown = QDir::toNativeSeparators(QFile::decodeName(home));
+    // Qt's file names are text: bytes that are not valid in the system's encoding come back as
+    // another name, of a folder that is not there.
+    if (QFile::encodeName(QFile::decodeName(home)) != home) {
+        return QStringLiteral("The sheet cannot be saved in your home folder: its name "
+                              "(\u201c%1\u201d) cannot be read in this system's character "
+                              "encoding, so the program cannot open it. Choose another folder to "
+                              "save the sheet in.")
+            .arg(withoutControlCharacters(shown));
+    }
+    return QStringLiteral("Your home folder (\u201c%1\u201d) does not exist, nor does a documents "
+                          "folder. Choose a folder to save the sheet in.")
+        .arg(withoutControlCharacters(shown));
+}
+
 QString askPdfFileName(QWidget* parent, const QString& suggestedPath) {
     QString folder = QFileInfo(suggestedPath).absolutePath();
     QString name = QFileInfo(suggestedPath).fileName();
+    if (name.isEmpty()) {
+        name = SuggestedFileName;
+    }
+    // The dialog would silently show the working folder instead.
+    if (suggestedPath.isEmpty() || !QFileInfo(folder).isDir()) {
+        showMessage(parent, unreachableHomeMessage());
+        folder.clear();
+    }
     for (;;) {
         QFileDialog dialog(parent, QStringLiteral("Save the sheet as PDF"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        dialog.setDirectory(folder);
+        if (!folder.isEmpty()) {
+            dialog.setDirectory(folder);
+        }
         dialog.selectFile(name);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return QString();
         }
         const QString path = dialog.selectedFiles().constFirst();
-        if (!holdsControlCharacter(path)) {
+        // The rule is for the name typed, not for the folder the user is in.
+        const QString typed = QFileInfo(path).fileName();
+        if (!holdsControlCharacter(typed)) {
             return path;
         }
         // A pasted line break, say: a file whose name holds one is hard to find and to name
@@ -218,7 +249,7 @@ QString askPdfFileName(QWidget* parent, const QString& suggestedPath) {
                                            "instance), which a file name must not hold. Choose "
                                            "another name."));
         folder = QFileInfo(path).absolutePath();
-        name = withoutControlCharacters(QFileInfo(path).fileName());
+        name = withoutControlCharacters(typed);
     }
 }
 
@@ -226,6 +257,9 @@ QString suggestedPdfPath() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QDir::homePath();
+    }
+    if (!QFileInfo(folder).isDir()) {
+        return QString();
     }
     return QDir(folder).filePath(SuggestedFileName);
 }

@@ -59,7 +59,7 @@ PrintResult writePdfFile(const QString& path, PrintPages& pages);
 // The program's save dialog for a PDF.
 QString askPdfFileName(QWidget* parent, const QString& suggestedPath);
 // Where a saved sheet goes unless the user says otherwise: the documents folder, or the home
-// folder where there is none.
+// folder where there is none; empty when neither is a folder that can be opened.
 QString suggestedPdfPath();
 
 // Writes `contents` to `path` as a whole or not at all: a full disk or a failed write leaves
