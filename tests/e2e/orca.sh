@@ -7,77 +7,9 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/lib.sh"
 e2e_init "$@"
 
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    e2e_skip "no window manager: run through tests/support/with-openbox.sh"
-[[ -x /usr/bin/orca ]] || e2e_skip "Orca is missing (package orca)"
-[[ -x /usr/lib/speech-dispatcher-modules/sd_dummy ]] ||
-    e2e_skip "speech-dispatcher's dummy output is missing (package speech-dispatcher)"
-command -v dbus-daemon >/dev/null || e2e_skip "dbus-daemon is missing (package dbus)"
-command -v gsettings >/dev/null || e2e_skip "gsettings is missing (package libglib2.0-bin)"
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || e2e_skip "the accessibility bus is missing (package at-spi2-core)"
+source "$here/orca_session.sh"
+orca_session_start
 
-# Orca's home: its settings, speech-dispatcher's with the dummy output, and the session bus's.
-home=$E2E_WORK/orca-home
-mkdir -p "$home/.config/speech-dispatcher" "$home/run"
-chmod 0700 "$home/run"
-cat >"$home/.config/speech-dispatcher/speechd.conf" <<'CONF'
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-CONF
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run
-
-bus_tag="$$-bus-$RANDOM"
-{ read -r bus_address && read -r bus_pid; } < <(
-    QUILLRUN_E2E_TAG="$bus_tag" dbus-daemon --session --fork --print-address=1 --print-pid=1 \
-        </dev/null 2>/dev/null)
-[[ -n ${bus_pid:-} ]] || e2e_abort "a private session bus starts"
-e2e_pids+=("$bus_pid")
-e2e_tags[$bus_pid]=$bus_tag
-export DBUS_SESSION_BUS_ADDRESS=$bus_address
-# Qt joins the accessibility bus only if it is there when the program starts.
-dbus-send --session --print-reply --reply-timeout=5000 --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null || e2e_abort "the accessibility bus starts"
-gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true ||
-    e2e_abort "the screen reader is switched on in the desktop's settings"
-
-speech=$E2E_WORK/orca.log
-QUILLRUN_E2E_TAG="$bus_tag" /usr/bin/python3 "$here/orca_launch.py" "$speech" \
-    >"$E2E_WORK/orca.out" 2>&1 &
-orca_pid=$!
-e2e_pids+=("$orca_pid")
-e2e_tags[$orca_pid]=$bus_tag
-
-# What Orca has spoken, one utterance a line.
-spoken() {
-    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p" "$speech" 2>/dev/null
-}
-# said_after COUNT PHRASE [SECONDS]: Orca speaks PHRASE, as one utterance, after the first COUNT.
-said_after() {
-    local count=$1 phrase=$2 deadline
-    deadline=$(e2e_deadline "${3:-20}")
-    until spoken | tail -n +"$((count + 1))" | grep -qxF -- "$phrase"; do
-        e2e_before "$deadline" || {
-            echo "Orca said instead:"
-            spoken | tail -n +"$((count + 1))" | sed 's/^/  /'
-            return 1
-        }
-        sleep 0.1
-    done
-}
-utterances() {
-    spoken | wc -l
-}
-# Until Orca has dealt with what came before: its log stays as it is for half a second. A key
-# that reaches Orca while it still takes in a new window can go unspoken.
-orca_settle() {
-    local deadline size last=-1
-    deadline=$(e2e_deadline 10)
-    while size=$(stat -c %s "$speech" 2>/dev/null) && [[ $size != "$last" ]]; do
-        e2e_before "$deadline" || return 0
-        last=$size
-        sleep 0.5
-    done
-}
 # step NAME ACTION... : runs ACTION, then checks each phrase of the table row NAME.
 declare -A phrases=()
 step() {
@@ -92,14 +24,11 @@ step() {
     done <<<"${phrases[$name]}"
 }
 
-said_after 0 "Screen reader on." 30 >/dev/null || e2e_abort "Orca starts" "$(tail -n 20 "$E2E_WORK/orca.out")"
-
 # The phrases of each step, as the Orca of the machine speaks them: Debian 12's Orca 43 says a
 # command's role and shortcut in one breath, Debian 13's Orca 48 says "button" and puts the
 # shortcut before the tooltip. At start Orca names the splash frame or goes straight to its
 # focused command, as its events come; "Load ::" it always speaks.
-orca_version=$(/usr/bin/orca --version 2>/dev/null | grep -o '[0-9][0-9]*' | head -n 1)
-case $orca_version in
+case $ORCA_VERSION in
 43)
     phrases[start]="Load :: push button."
     phrases[load]="$E2E_DESIGN_CAPTION frame.
@@ -182,7 +111,7 @@ step credits e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 sleep 1
 e2e_equal "once" 1 "$(spoken | grep -cxF -- "$E2E_CREDITS_CAPTION")"
 e2e_check "Orca never failed on an event of the program" \
-    bash -c "! grep -q 'object has no attribute' '$speech'"
+    bash -c "! grep -q 'object has no attribute' '$ORCA_LOG'"
 
 # only_bridge_key_copies LOG: every leak LeakSanitizer reported in LOG is a key copy of Qt's
 # bridge: 88 bytes, allocated by libQt6Gui straight from operator new.
