@@ -40,7 +40,6 @@ struct SeenEvent {
     QAccessibleInterface* iface;
     // Taken when the event came: a cell's interface may be gone by the time the test looks.
     QAccessibleInterface* parent;
-    int modelChange;
 };
 std::vector<SeenEvent>* seenEvents = nullptr;
 
@@ -48,13 +47,8 @@ void recordEvent(QAccessibleEvent* event) {
     if (seenEvents == nullptr) {
         return;
     }
-    int change = -1;
-    if (event->type() == QAccessible::TableModelChanged) {
-        change = static_cast<QAccessibleTableModelChangeEvent*>(event)->modelChangeType();
-    }
     QAccessibleInterface* iface = event->accessibleInterface();
-    seenEvents->push_back(
-        {event->type(), iface, iface != nullptr ? iface->parent() : nullptr, change});
+    seenEvents->push_back({event->type(), iface, iface != nullptr ? iface->parent() : nullptr});
 }
 
 // Sends Qt's accessibility events to `seen` instead of a bridge while it lives; Qt's
@@ -130,14 +124,28 @@ void press(QAccessibleInterface* iface) {
     QCoreApplication::processEvents();
 }
 
-std::vector<std::string> cellNames(QAccessibleTableInterface* table) {
+// The game cells' names as the sheet's rows read them: each row's words after its level number,
+// row by row from level 48.
+std::vector<std::string> cellNames(QAccessibleInterface* sheet) {
     std::vector<std::string> names;
     for (int row = 0; row < SheetGrid::LevelRows; ++row) {
-        for (int column = 1; column <= SheetGrid::GameColumns; ++column) {
-            names.push_back(name(table->cellAt(row, column)).toStdString());
+        const QStringList words = name(sheet->child(row)).split(u' ');
+        EXPECT_EQ(words.value(0), QString::number(48 - row)) << "row " << row;
+        for (qsizetype word = 1; word < words.size(); ++word) {
+            names.push_back(words[word].toStdString());
         }
     }
     return names;
+}
+
+// What row `row` of `grid` shows, as one line: its level number, then its symbols.
+QString rowLine(const SheetGrid& grid, int row) {
+    QString line = QString::number(48 - row);
+    for (int column = 0; column < SheetGrid::GameColumns; ++column) {
+        line +=
+            u' ' + QString::fromUtf8(grid.element(SheetGrid::gameCellIndex(row, column)).caption);
+    }
+    return line;
 }
 
 class MainWindowReader : public ::testing::Test {
@@ -155,7 +163,6 @@ protected:
         ASSERT_EQ(root->childCount(), 15);
     }
     QAccessibleInterface* sheet() const { return root->child(6); }
-    QAccessibleTableInterface* table() const { return sheet()->tableInterface(); }
     QAccessibleInterface* command(const char* wanted) const {
         for (int i = 0; i < root->childCount(); ++i) {
             QAccessibleInterface* child = root->child(i);
@@ -191,7 +198,7 @@ TEST_F(MainWindowReader, TheWindowReadsInScreenOrderWithItsCommandsAsButtons) {
         {QAccessible::Button, "Website", "Load website to browser"},
         {QAccessible::Button, "Exit", "Exit from Program"},
         {QAccessible::StaticText, "Optimization for Screen Resolution 1280x1024 pix.", ""},
-        {QAccessible::Table, "Game form", ""},
+        {QAccessible::Grouping, "Game form", ""},
         {QAccessible::StaticText, "T - adds 500 points", ""},
         {QAccessible::StaticText, "1,5,10,15,25 - add indicated points to account", ""},
         {QAccessible::StaticText, "B - deducts 200 points", ""},
@@ -219,84 +226,64 @@ TEST_F(MainWindowReader, TheWindowReadsInScreenOrderWithItsCommandsAsButtons) {
     EXPECT_EQ(root->child(15), nullptr);
 }
 
-TEST_F(MainWindowReader, TheSheetIsATableOfLevelRowsWithTheCountBoxesAndTheFooterAsHeaders) {
-    ASSERT_NE(table(), nullptr);
-    EXPECT_EQ(table()->rowCount(), 49);
-    EXPECT_EQ(table()->columnCount(), 24);
-    EXPECT_EQ(sheet()->childCount(), 1228);
-
+TEST_F(MainWindowReader, TheSheetReadsOneLineARowItsLevelNumberThenItsSymbols) {
+    EXPECT_EQ(sheet()->tableInterface(), nullptr) << "no table: a reader reads it line by line";
+    ASSERT_EQ(sheet()->childCount(), 50);
     const SheetGrid& grid = window.sheet();
-    QAccessibleInterface* footer[] = {sheet()->child(1225), sheet()->child(1226),
-                                      sheet()->child(1227)};
-    EXPECT_EQ(name(footer[0]), "Level Game Count");
-    EXPECT_EQ(name(footer[1]), "");
-    EXPECT_EQ(name(footer[2]), "Game Count");
-    for (QAccessibleInterface* box : footer) {
-        EXPECT_EQ(box->role(), QAccessible::ColumnHeader);
-        EXPECT_EQ(box->tableCellInterface(), nullptr);
-    }
-    EXPECT_EQ(sheet()->child(1228), nullptr);
-
-    for (int row = 0; row < 49; ++row) {
+    for (int row = 0; row < 50; ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
-        // Reading the children in order meets the level, then the row's cells left to right.
-        QAccessibleInterface* level = sheet()->child(25 * row);
-        EXPECT_EQ(level->role(), QAccessible::RowHeader);
-        EXPECT_EQ(name(level), QString::number(48 - row));
-        EXPECT_EQ(table()->rowDescription(row), QString::number(48 - row));
-        for (int column = 0; column < 24; ++column) {
-            QAccessibleInterface* cell = table()->cellAt(row, column);
-            ASSERT_NE(cell, nullptr);
-            EXPECT_EQ(sheet()->child(25 * row + 1 + column), cell);
-            EXPECT_EQ(sheet()->indexOfChild(cell), 25 * row + 1 + column);
-            EXPECT_EQ(cell->parent(), sheet());
-            EXPECT_EQ(cell->role(), QAccessible::Cell);
-            QAccessibleTableCellInterface* place = cell->tableCellInterface();
-            ASSERT_NE(place, nullptr);
-            EXPECT_EQ(place->rowIndex(), row);
-            EXPECT_EQ(place->columnIndex(), column);
-            EXPECT_EQ(place->table(), sheet());
-            EXPECT_EQ(place->rowHeaderCells(), QList<QAccessibleInterface*>{level});
-            const int footerBox = column == 0 ? 0 : column == 23 ? 2 : 1;
-            EXPECT_EQ(place->columnHeaderCells(), QList<QAccessibleInterface*>{footer[footerBox]});
-            EXPECT_EQ(table()->columnDescription(column), name(footer[footerBox]));
-            if (column == 0 || column == 23) {
-                EXPECT_EQ(name(cell), "") << "a count box is empty, for the players to write in";
-            } else {
-                const auto caption =
-                    grid.element(SheetGrid::gameCellIndex(row, column - 1)).caption;
-                EXPECT_EQ(name(cell).toStdString(), std::string(caption));
-            }
-        }
+        QAccessibleInterface* line = sheet()->child(row);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->role(), QAccessible::StaticText);
+        EXPECT_EQ(line->childCount(), 0);
+        EXPECT_EQ(line->parent(), sheet());
+        EXPECT_EQ(sheet()->indexOfChild(line), row);
+        EXPECT_FALSE(line->state().invisible);
+        EXPECT_EQ(line->actionInterface(), nullptr);
+        // The blank count boxes add nothing; the footer's blank middle box neither.
+        EXPECT_EQ(name(line), row < 49 ? rowLine(grid, row) : "Level Game Count Game Count");
     }
-    EXPECT_EQ(table()->cellAt(49, 0), nullptr);
-    EXPECT_EQ(table()->cellAt(0, 24), nullptr);
-    EXPECT_EQ(table()->cellAt(-1, 0), nullptr);
+    EXPECT_EQ(sheet()->child(50), nullptr);
+    EXPECT_EQ(sheet()->child(-1), nullptr);
+    EXPECT_EQ(cellNames(sheet()), gameCaptions(nthSheet(1)));
 }
 
-TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundThere) {
+TEST_F(MainWindowReader, EveryRowReportsItsDesignedBoxOnTheScreenAndEachOfItsElementsFindsIt) {
     window.move(pixelsFromTwips(form1::Window.left), pixelsFromTwips(form1::Window.top));
-    for (int index = 0; index < SheetGrid::IndexCount; ++index) {
-        if (!SheetGrid::holdsElement(index)) {
-            continue;
-        }
-        SCOPED_TRACE("index " + std::to_string(index));
-        const form1::ElementDesign design = form1::gridElement(index);
-        const QRect expected =
-            screenBox(window, design.left, design.top, design.width, design.height);
-        const int row = SheetGrid::rowOf(index);
-        const int offset = SheetGrid::offsetOf(index);
-        const int column = offset == SheetGrid::RightCountOffset ? 23 : offset - 1;
-        QAccessibleInterface* element = index >= SheetGrid::FooterFirstIndex
-                                            ? sheet()->child(1225 + offset)
-                                        : offset == 0 ? sheet()->child(25 * row)
-                                                      : table()->cellAt(row, column);
-        EXPECT_EQ(element->rect(), expected);
-        // Pointer review: the window hands the point to the sheet, the sheet to the element.
+    // Pointer review over any element of a row finds the row's line, through the sheet.
+    const struct {
+        const char* element;
+        int index;
+        int row;
+    } points[] = {
+        {"the top level number", SheetGrid::indexAt(0, 0), 0},
+        {"a left count box", SheetGrid::indexAt(10, 1), 10},
+        {"a game cell", SheetGrid::gameCellIndex(10, 5), 10},
+        {"the last game cell", SheetGrid::gameCellIndex(48, 21), 48},
+        {"a right count box", SheetGrid::indexAt(48, SheetGrid::RightCountOffset), 48},
+        {"the footer's first box", SheetGrid::FooterFirstIndex, 49},
+        {"the footer's blank box", SheetGrid::FooterFirstIndex + 1, 49},
+        {"the footer's last box", SheetGrid::FooterFirstIndex + 2, 49},
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.element);
+        const form1::ElementDesign design = form1::gridElement(point.index);
         // Away from the pixel lines that neighbours share, the point is this element's alone.
-        const QPoint inside = expected.center();
+        const QPoint inside =
+            screenBox(window, design.left, design.top, design.width, design.height).center();
         EXPECT_EQ(root->childAt(inside.x(), inside.y()), sheet());
-        EXPECT_EQ(sheet()->childAt(inside.x(), inside.y()), element);
+        EXPECT_EQ(sheet()->childAt(inside.x(), inside.y()), sheet()->child(point.row));
+    }
+    for (int row = 0; row < 50; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const int first = SheetGrid::indexAt(row, 0);
+        const int last = row < 49 ? SheetGrid::indexAt(row, SheetGrid::RightCountOffset)
+                                  : SheetGrid::FooterFirstIndex + 2;
+        const form1::ElementDesign left = form1::gridElement(first);
+        const form1::ElementDesign right = form1::gridElement(last);
+        EXPECT_EQ(sheet()->child(row)->rect(),
+                  screenBox(window, left.left, left.top, right.left + right.width - left.left,
+                            left.height));
     }
     for (const LabelDesign& design : form1::commandsRow()) {
         SCOPED_TRACE(design.name);
@@ -311,44 +298,29 @@ TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundT
     EXPECT_EQ(sheet()->rect(), QRect(window.mapToGlobal(QPoint(8, 80)), QSize(729, 801)));
 }
 
-TEST_F(MainWindowReader, GenerateNewReadsTheNextSheetAfterOneTableResetAndNothingPerCell) {
-    // A reader that has read the whole sheet holds an interface for every cell.
-    EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(1)));
-    const QAccessible::Id gameCell = QAccessible::uniqueId(table()->cellAt(10, 5));
-    const QAccessible::Id unchanging[] = {
-        QAccessible::uniqueId(sheet()->child(25 * 10)), // the level number
-        QAccessible::uniqueId(table()->cellAt(10, 0)),  // a count box
-        QAccessible::uniqueId(sheet()->child(1225)),    // the footer
-    };
+TEST_F(MainWindowReader, GenerateNewReadsTheNextSheetInNewLevelRowsAndNothingPerRow) {
+    // A reader that has read the whole sheet holds an interface for every row.
+    EXPECT_EQ(cellNames(sheet()), gameCaptions(nthSheet(1)));
+    const QAccessible::Id level = QAccessible::uniqueId(sheet()->child(10));
+    const QAccessible::Id footer = QAccessible::uniqueId(sheet()->child(49));
     events.clear();
 
     press(command("Generate New"));
     EXPECT_EQ(window.sheetsGenerated(), 2);
-    // A reader keeps the name it read of an object (Orca does, through AT-SPI, which does not
-    // pass the reset on): the game cells are new objects, the rest stay what they were.
-    EXPECT_EQ(QAccessible::accessibleInterface(gameCell), nullptr);
-    EXPECT_NE(QAccessible::uniqueId(table()->cellAt(10, 5)), gameCell);
-    EXPECT_EQ(QAccessible::uniqueId(sheet()->child(25 * 10)), unchanging[0]);
-    EXPECT_EQ(QAccessible::uniqueId(table()->cellAt(10, 0)), unchanging[1]);
-    EXPECT_EQ(QAccessible::uniqueId(sheet()->child(1225)), unchanging[2]);
-    EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(2)));
-    // Only the one reset concerns the sheet; the rest, if any, is Qt's own news of the window
-    // (such as its activation), and there is no event per cell.
-    std::vector<SeenEvent> aboutSheet;
+    // A reader keeps the name it read of an object (Orca does, through AT-SPI, which hears of
+    // no new name here): the level rows are new objects, the footer stays what it was.
+    EXPECT_EQ(QAccessible::accessibleInterface(level), nullptr);
+    EXPECT_NE(QAccessible::uniqueId(sheet()->child(10)), level);
+    EXPECT_EQ(QAccessible::uniqueId(sheet()->child(49)), footer);
+    EXPECT_EQ(cellNames(sheet()), gameCaptions(nthSheet(2)));
+    // No event per row: what there is, is news of the window and its focused command.
     for (const SeenEvent& seen : events) {
-        if (seen.iface == sheet() || seen.parent == sheet()) {
-            aboutSheet.push_back(seen);
-        }
+        EXPECT_NE(seen.parent, sheet()) << "an event of type " << seen.type << " for a row";
     }
     EXPECT_LT(events.size(), 5u);
-    ASSERT_EQ(aboutSheet.size(), 1u) << "one announcement, not one per cell";
-    EXPECT_EQ(aboutSheet[0].type, QAccessible::TableModelChanged);
-    EXPECT_EQ(aboutSheet[0].modelChange, QAccessibleTableModelChangeEvent::ModelReset);
-    events.clear();
 
     press(command("Generate New"));
-    EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(3)));
-    EXPECT_EQ(countEvents(QAccessible::TableModelChanged, sheet()), 1);
+    EXPECT_EQ(cellNames(sheet()), gameCaptions(nthSheet(3)));
     EXPECT_EQ(name(root), QString::fromUtf8(form1::DesignCaption)) << "the caption stays";
 }
 
@@ -493,7 +465,6 @@ TEST_F(MainWindowReader, TheFocusedCommandIsFocusedForTheReaderAndEachMoveIsAnno
     EXPECT_EQ(root->focusChild(), renewed);
     EXPECT_EQ(root->indexOfChild(renewed), 3);
     EXPECT_EQ(countEvents(QAccessible::Focus, renewed), 1);
-    EXPECT_EQ(countEvents(QAccessible::TableModelChanged, sheet()), 1);
 
     // A reader speaks a command's shortcut from its key binding, in AT-SPI's form.
     const struct {
@@ -513,12 +484,11 @@ TEST_F(MainWindowReader, TheFocusedCommandIsFocusedForTheReaderAndEachMoveIsAnno
 }
 
 TEST_F(MainWindowReader, TheInterfacesGoWithTheWindow) {
-    QAccessibleInterface* cell = table()->cellAt(10, 5);
-    const QAccessible::Id cellId = QAccessible::uniqueId(cell);
+    const QAccessible::Id rowId = QAccessible::uniqueId(sheet()->child(10));
     const QAccessible::Id buttonId = QAccessible::uniqueId(command("Exit"));
     const QAccessible::Id rootId = QAccessible::uniqueId(root);
     f.window.reset();
-    EXPECT_EQ(QAccessible::accessibleInterface(cellId), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(rowId), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(buttonId), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(rootId), nullptr);
 }
@@ -566,7 +536,7 @@ TEST(SplashReader, TheSplashReadsItsVersionLogoAndLoadWhichShowsTheMainWindow) {
     EXPECT_TRUE(root->child(4)->state().invisible);
     EXPECT_EQ(main.sheetsGenerated(), 1) << "the sheet shown is the one made at start";
     QAccessibleInterface* mainRoot = QAccessible::queryAccessibleInterface(&main);
-    EXPECT_EQ(cellNames(mainRoot->child(6)->tableInterface()), gameCaptions(nthSheet(1)));
+    EXPECT_EQ(cellNames(mainRoot->child(6)), gameCaptions(nthSheet(1)));
 }
 
 TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
@@ -591,12 +561,11 @@ TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
         EXPECT_EQ(main.windowTitle(), QString::fromUtf8(form1::PrintingCaption));
         QTest::keyClick(&main, Qt::Key_Tab);
         QCoreApplication::processEvents();
-        // Nothing of the program's own: no part of a window, no table news (Qt itself may hand
-        // its own news of the windows to an update handler).
+        // Nothing of the program's own: no part of a window (Qt itself may hand its own news of
+        // the windows to an update handler).
         std::vector<SeenEvent> own;
         for (const SeenEvent& seen : events) {
-            if (seen.iface == nullptr || seen.iface->object() == nullptr ||
-                seen.type == QAccessible::TableModelChanged) {
+            if (seen.iface == nullptr || seen.iface->object() == nullptr) {
                 own.push_back(seen);
             }
         }

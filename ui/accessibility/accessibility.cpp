@@ -84,15 +84,13 @@ protected:
         children.addInReadingOrder(
             [this](QAccessibleInterface* child, const auto& labels) { addChild(child, labels); });
 
-        // One announcement of a new sheet as a whole, not one per cell: the cells read their
-        // captions afresh whenever asked. Orca 43 honours no news of a changed table (Qt 6.4
-        // passes none on): its review of the window is renewed only when its focus moves, so
-        // the focus lands anew on the command in the new window.
+        // A new sheet as a whole, not cell by cell: the rows read their labels afresh whenever
+        // asked, and become new objects for a reader that keeps what it read. Orca's review of
+        // the window is renewed only when its focus moves, so the focus lands anew on the
+        // command in the new window.
         sheetGenerated_ = QObject::connect(window, &Form1::sheetGenerated, window, [this] {
             if (QAccessible::isActive()) {
-                QAccessibleTableModelChangeEvent reset(
-                    sheet_, QAccessibleTableModelChangeEvent::ModelReset);
-                QAccessible::updateAccessibility(&reset);
+                sheet_->renewLevels();
                 renewFocusedCommand();
             }
         });
