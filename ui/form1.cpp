@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility/accessibility.h"
 #include "form1design.h"
 #include "labels/designfont.h"
 #include "labels/twips.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 
 namespace quillrun {
 
@@ -21,6 +23,9 @@ const QKeySequence GenerateShortcut(Qt::CTRL | Qt::Key_N);
 const QKeySequence PrintShortcut(Qt::CTRL | Qt::Key_P);
 const QKeySequence SavePdfShortcut(Qt::CTRL | Qt::Key_S);
 const QKeySequence ExitShortcut(Qt::CTRL | Qt::Key_Q);
+// Orca takes some 50 ms to present a menu that opens; four times that leaves room on a busy
+// machine and is still too short to notice.
+constexpr int MenuHighlightDelayMs = 200;
 
 LabelPicture banner(const char* name) {
     const QString base = QStringLiteral(":/banners/%1").arg(QLatin1String(name));
@@ -154,6 +159,13 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(commandActions_[3]);
     menu.addSeparator();
     menu.addAction(commandActions_[4]);
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        // From the keyboard the first command comes under the highlight as the menu opens, so
+        // that a screen reader says what Return would run. A moment later, not at once: a reader
+        // that hears of the highlight while it still takes in the menu drops the menu unsaid.
+        QTimer::singleShot(MenuHighlightDelayMs, &menu,
+                           [&menu] { menu.setActiveAction(menu.actions().value(0)); });
+    }
     menu.exec(at);
     event->accept();
 }
@@ -213,6 +225,8 @@ void Form1::Label1_Click(std::int16_t /*index*/) {
 void Form1::Label2_Click() {
     GenerateSheet();
     update();
+    // The screen shows a new sheet; a screen reader's user hears so, since nothing else changes.
+    announce(this, QStringLiteral("New sheet."));
 }
 
 void Form1::Label3_Click() {
@@ -228,11 +242,22 @@ void Form1::Label13_Click() {
 }
 
 void Form1::printWindow() {
-    // The caption changes only when the print system took the job: it says that it did.
+    // The caption changes only when the print system took the job: it says that it did. It
+    // says so once; every print is confirmed to a screen reader's user, with where it went.
+    QString printer;
+    const PrintFunction print = [this, &printer](const QString& jobTitle, QSizeF size,
+                                                 const std::function<void(QPainter&)>& paint) {
+        PrintResult result = print_(jobTitle, size, paint);
+        printer = result.printer;
+        return result;
+    };
     if (runPrintCommand(
-            this, print_, QStringLiteral("KESTOVAR Quillrun game form"), QSizeF(clientSize()),
+            this, print, QStringLiteral("KESTOVAR Quillrun game form"), QSizeF(clientSize()),
             [this](QPainter& painter) { paintSurface(painter, QRect(QPoint(), clientSize())); })) {
         setWindowTitle(QString::fromUtf8(form1::PrintingCaption));
+        announce(this, printer.isEmpty()
+                           ? QStringLiteral("Sheet sent to the printer.")
+                           : QStringLiteral("Sheet sent to the printer %1.").arg(printer));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "titleannouncement.h"
 #include "ui/printing/printjobrunner.h"
 
+#include <QChildEvent>
+#include <QMenu>
 #include <QMetaObject>
 #include <QWindow>
 
@@ -19,6 +21,72 @@ QString commandName(std::string_view caption) {
     }
     return name;
 }
+
+namespace {
+
+// What a window says that its screen does not show: one line, read by its name.
+class NotificationAccessible final : public PartAccessible {
+public:
+    explicit NotificationAccessible(const QAccessibleInterface* window) : PartAccessible(window) {}
+
+    void setMessage(const QString& message) { message_ = message; }
+
+    QString text(QAccessible::Text which) const override {
+        return which == QAccessible::Name ? message_ : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        state.readOnly = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType /*type*/) override { return nullptr; }
+
+private:
+    QString message_;
+};
+
+} // namespace
+
+// Tells readers when a menu of the window opens and closes, as a child of the window that comes
+// and goes: a reader that keeps the window's children it has read would otherwise find no such
+// child, take the menu for one that is gone and never say that a menu opened.
+class MenuWatcher final : public QObject {
+public:
+    explicit MenuWatcher(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
+                menu->installEventFilter(this);
+            }
+        } else if (auto* menu = qobject_cast<QMenu*>(watched);
+                   menu != nullptr && QAccessible::isActive() &&
+                   (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            const bool shown = event->type() == QEvent::Show;
+            QAccessibleEvent change(menu, shown ? QAccessible::ObjectCreated
+                                                : QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&change);
+            if (shown) {
+                // The menu takes the reader's focus as it opens, so that the reader says "menu"
+                // before the command under the highlight.
+                QAccessibleEvent focus(menu, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            } else {
+                // A reader keeps the parent it read of an item; the next menu's items are new
+                // objects, so that none of them names this menu as its parent.
+                for (QAction* action : menu->actions()) {
+                    QAccessible::deleteAccessibleInterface(
+                        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(action)));
+                }
+            }
+        }
+        return false;
+    }
+};
 
 SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
     : QAccessibleWidget(surface, QAccessible::Window), surface_(surface) {
@@ -46,9 +114,23 @@ SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
 SurfaceAccessible::~SurfaceAccessible() {
     QObject::disconnect(titleChanged_);
     QObject::disconnect(focusChanged_);
+    delete menuWatcher_;
     for (const QAccessible::Id id : childIds_) {
         QAccessible::deleteAccessibleInterface(id);
     }
+    if (notification_ != 0) {
+        QAccessible::deleteAccessibleInterface(notification_);
+    }
+}
+
+void SurfaceAccessible::announce(const QString& text) {
+    if (notification_ == 0) {
+        notification_ = QAccessible::registerAccessibleInterface(new NotificationAccessible(this));
+    }
+    QAccessibleInterface* notification = QAccessible::accessibleInterface(notification_);
+    static_cast<NotificationAccessible*>(notification)->setMessage(text);
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void SurfaceAccessible::announceFocus() {
@@ -111,6 +193,7 @@ void SurfaceAccessible::ensureChildren() const {
     }
     auto* self = const_cast<SurfaceAccessible*>(this);
     self->built_ = true;
+    self->menuWatcher_ = new MenuWatcher(surface_);
     self->childOfLabel_.assign(surface_->labels().size(), -1);
     self->buildChildren();
 }
@@ -137,14 +220,35 @@ bool SurfaceAccessible::surfaceShown() const {
     return surface_ != nullptr && surface_->isVisible();
 }
 
+// A menu the window opens is its child while it shows, after the window's labels, as Qt's own
+// widgets hold theirs: the menu names the window as its parent, and a reader that finds no menu
+// among the window's children takes the menu for one that is gone.
+QMenu* SurfaceAccessible::openMenu() const {
+    if (surface_ == nullptr) {
+        return nullptr;
+    }
+    for (QMenu* menu : surface_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        if (menu->isVisible()) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
 int SurfaceAccessible::childCount() const {
     ensureChildren();
-    return static_cast<int>(children_.size());
+    return static_cast<int>(children_.size()) + (openMenu() != nullptr ? 1 : 0);
 }
 
 QAccessibleInterface* SurfaceAccessible::child(int index) const {
     ensureChildren();
-    if (index < 0 || index >= childCount()) {
+    if (index < 0) {
+        return nullptr;
+    }
+    if (static_cast<std::size_t>(index) == children_.size()) {
+        return QAccessible::queryAccessibleInterface(openMenu());
+    }
+    if (static_cast<std::size_t>(index) > children_.size()) {
         return nullptr;
     }
     return children_[static_cast<std::size_t>(index)];
@@ -156,6 +260,9 @@ int SurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
         if (children_[i] == child) {
             return static_cast<int>(i);
         }
+    }
+    if (QMenu* menu = openMenu(); menu != nullptr && child != nullptr && child->object() == menu) {
+        return static_cast<int>(children_.size());
     }
     return -1;
 }
