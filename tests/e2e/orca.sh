@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Both windows with the real screen reader (run under with-xvfb.sh and with-openbox.sh): Debian's
-# Orca on a private session bus and accessibility bus, speaking through speech-dispatcher's dummy
-# output, its speech read from its debug log. One run of Orca walks the steps a keyboard user
-# takes, each with the phrases Orca must speak.
+# Both windows with the real screen reader (run under with-cups.sh, with-xvfb.sh and
+# with-openbox.sh): Debian's Orca on a private session bus and accessibility bus, speaking
+# through speech-dispatcher's dummy output, its speech read from its debug log. One run of Orca
+# walks the journey of a keyboard user, each step with the phrases Orca must speak: the splash,
+# the commands, flat review of the sheet and of a new one, the menu three times, two prints,
+# Save as PDF through its dialog, the Website command and Alt+F4; then, in a second launch
+# against a print server that never answers, Orca's own keys during the print's wait and the
+# failure box after it.
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/lib.sh"
 e2e_init "$@"
+[[ -n ${QUILLRUN_PRINT_QUEUE:-} && -n ${CUPS_SERVER:-} ]] ||
+    e2e_skip "no private print system: run through tests/support/with-cups.sh"
 
 source "$here/orca_session.sh"
 orca_session_start
@@ -21,13 +27,14 @@ step() {
     while IFS= read -r phrase; do
         [[ -n $phrase ]] || continue
         e2e_check "$name: Orca says \"$phrase\"" said_after "$before" "$phrase"
-    done <<<"${phrases[$name]}"
+    done <<<"${phrases[$name]:-}"
 }
 
 # The phrases of each step, as the Orca of the machine speaks them: Debian 12's Orca 43 says a
 # command's role and shortcut in one breath, Debian 13's Orca 48 says "button" and puts the
 # shortcut before the tooltip. At start Orca names the splash frame or goes straight to its
 # focused command, as its events come; "Load ::" it always speaks.
+queue=$QUILLRUN_PRINT_QUEUE
 case $ORCA_VERSION in
 43)
     phrases[start]="Load :: push button."
@@ -39,6 +46,21 @@ Print New Game Form."
     phrases[tab2]="Website push button.
 Load website to browser."
     phrases[back]="Printing push button Ctrl+P."
+    # Orca 43 speaks a notification as it shows, its role first.
+    phrases[new]="notification New sheet.
+Printing push button Ctrl+P."
+    phrases[menu]="Commands popup menu.
+Generate New Ctrl+N."
+    phrases[menu-down]="Printing Ctrl+P."
+    phrases[print]="$E2E_PRINTING_CAPTION
+notification Sheet sent to the printer $queue."
+    phrases[print-again]="notification Sheet sent to the printer $queue."
+    phrases[save]="Save the sheet as PDF dialog Files of type:"
+    phrases[saved]="$E2E_CREDITS_CAPTION frame.
+Printing push button Ctrl+P."
+    phrases[hold-where]="Generate New push button Ctrl+N Generate new game form."
+    phrases[box]="alert KESTOVAR Quillrun.
+OK push button."
     ;;
 *)
     # Orca 48 takes the focused command as it meets the new window while presenting the key
@@ -50,12 +72,33 @@ Ctrl+P Print New Game Form."
     phrases[tab2]="Website button.
 Load website to browser."
     phrases[back]="Printing button."
+    phrases[new]="New sheet."
+    phrases[menu]="Generate New Ctrl+N."
+    phrases[menu-down]="Printing Ctrl+P."
+    phrases[print]="Sheet sent to the printer $queue."
+    phrases[print-again]=${phrases[print]}
+    phrases[box]="OK button."
     ;;
 esac
+phrases[escape]=$(head -n 1 <<<"${phrases[back]}")
+phrases[website-focus]=${phrases[tab2]}
+phrases[hold-review]="Generate New Printing Website Exit Optimization for Screen Resolution 1280x1024 pix."
 phrases[credits]="$E2E_CREDITS_CAPTION"
 
 key() {
     xdotool key --clearmodifiers "$@"
+}
+# A desktop opener that records its calls, so that "[ Website ]" opens nothing.
+opener=$E2E_WORK/opener
+mkdir -p "$opener/bin" "$opener/calls"
+cat >"$opener/bin/xdg-open" <<SH
+#!/bin/sh
+printf '%s\n' "\$@" >"\$(mktemp "$opener/calls/call.XXXXXX")"
+SH
+chmod +x "$opener/bin/xdg-open"
+# The print's failure box, as print.sh finds it, once the print's deadline has passed.
+wait_box() {
+    box=$(e2e_wait_window "$E2E_PID" "^KESTOVAR Quillrun\$" 25) || e2e_abort "the failed print's box appears"
 }
 # Qt's bridge hands every key to the reader first and keeps a copy of it (88 bytes, made in
 # libQt6Gui itself) until the reader answers, and frees none it still holds when the program
@@ -64,54 +107,13 @@ key() {
 # there are not exported). So, where the program is built with the sanitizers, its leaks do not
 # set its status: each leak it reports must be one of those copies instead.
 start_program() {
-    e2e_start LSAN_OPTIONS=exitcode=0
+    e2e_start LSAN_OPTIONS=exitcode=0 PATH="$opener/bin:$PATH" "$@"
     splash=$(e2e_wait_window "$E2E_PID" "^${E2E_SPLASH_CAPTION}\$") || e2e_abort "the splash appears"
 }
 load() {
     key Return
     main=$(e2e_wait_window "$E2E_PID" "^${E2E_DESIGN_PREFIX}") || e2e_abort "Return on \"Load ::\" shows the main window"
 }
-
-e2e_section "the splash, at start"
-step start start_program
-e2e_section "Return on \"Load ::\""
-step load load
-e2e_section "Tab and Shift+Tab"
-step tab key Tab
-step tab2 key Tab
-step back key shift+Tab
-# Orca's flat review (the keypad's 8 reads the line under review, 9 the next line) reads the
-# commands row, then the sheet's top row; after a new sheet, the new sheet's.
-top_row() {
-    printf '48 %s\n' "$(head -n 1 "$1" | tr '\t' ' ' | sed 's/  */ /g; s/ $//')"
-}
-e2e_sheet 1 "$E2E_WORK/sheet1"
-e2e_sheet 2 "$E2E_WORK/sheet2"
-phrases[review]="Generate New Printing Website Exit Optimization for Screen Resolution 1280x1024 pix."
-phrases[review-next]=$(top_row "$E2E_WORK/sheet1")
-phrases[new]=$(head -n 1 <<<"${phrases[back]}")
-phrases[review-new]=${phrases[review]}
-phrases[review-new-next]=$(top_row "$E2E_WORK/sheet2")
-# timed_step NAME ACTION...: step, and how long Orca took to speak.
-timed_step() {
-    local started
-    started=$(date +%s%N)
-    step "$@"
-    echo "info  $1 spoken after $((($(date +%s%N) - started) / 1000000)) ms"
-}
-e2e_section "flat review of the sheet, and of a new one"
-timed_step review key KP_Up
-step review-next key KP_Page_Up
-step new key ctrl+n
-timed_step review-new key KP_Up
-step review-new-next key KP_Page_Up
-
-e2e_section "a new caption"
-step credits e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
-sleep 1
-e2e_equal "once" 1 "$(spoken | grep -cxF -- "$E2E_CREDITS_CAPTION")"
-e2e_check "Orca never failed on an event of the program" \
-    bash -c "! grep -q 'object has no attribute' '$ORCA_LOG'"
 
 # only_bridge_key_copies LOG: every leak LeakSanitizer reported in LOG is a key copy of Qt's
 # bridge: 88 bytes, allocated by libQt6Gui straight from operator new.
@@ -130,11 +132,138 @@ only_bridge_key_copies() {
     ' "$1"
 }
 
-e2e_section "Exit"
+
+e2e_section "the splash, at start"
+step start start_program
+e2e_section "Return on \"Load ::\""
+step load load
+e2e_section "Tab and Shift+Tab"
+step tab key Tab
+step tab2 key Tab
+step back key shift+Tab
+
+# Orca's flat review (the keypad's 8 reads the line under review, 9 the next line, 6 the next
+# word) reads the commands row, then the sheet's top row symbol by symbol; after a new sheet,
+# the new sheet's.
+top_row() {
+    printf '48 %s\n' "$(head -n 1 "$1" | tr '\t' ' ' | sed 's/  */ /g; s/ $//')"
+}
+e2e_sheet 1 "$E2E_WORK/sheet1"
+e2e_sheet 2 "$E2E_WORK/sheet2"
+phrases[review]="Generate New Printing Website Exit Optimization for Screen Resolution 1280x1024 pix."
+phrases[review-next]=$(top_row "$E2E_WORK/sheet1")
+# A word is spoken as Orca's flat review cuts it: with the blank after it.
+phrases[review-word]="$(head -n 1 "$E2E_WORK/sheet1" | cut -f 1) "
+phrases[review-new]=${phrases[review]}
+phrases[review-new-next]=$(top_row "$E2E_WORK/sheet2")
+e2e_section "flat review of the sheet, and of a new one"
+step review key KP_Up
+step review-next key KP_Page_Up
+step review-word key KP_Right
+step leave key Escape
+step new key ctrl+n
+step review-new key KP_Up
+step review-new-next key KP_Page_Up
+step leave key Escape
+
+# Every opening of the menu is a menu with the first command under the highlight; the arrow
+# keys move the highlight, each command with its shortcut.
+e2e_section "the menu, three times"
+step menu key Menu
+step menu-down key Down
+step escape key Escape
+step menu key Menu
+step menu-down key Down
+step escape key Escape
+step menu key shift+F10
+step escape key Escape
+
+# Every print the print system took is confirmed, the second as the first, though the caption
+# says the same.
+e2e_section "two prints"
+step print key ctrl+p
+step print-again key ctrl+p
+e2e_equal "each print confirmed once" 2 "$(spoken | grep -cxF -- "${phrases[print-again]}")"
+
+e2e_section "a new caption"
+step credits e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
+sleep 1
+e2e_equal "once" 1 "$(spoken | grep -cxF -- "$E2E_CREDITS_CAPTION")"
+
+e2e_section "Save as PDF through its dialog"
+saved=$E2E_WORK/saved.pdf
+step save key ctrl+s
+e2e_wait_window "$E2E_PID" "^Save the sheet as PDF\$" >/dev/null || e2e_abort "Ctrl+S opens the save dialog"
+sleep 0.5
+xdotool type --delay 5 "$saved"
+step saved key Return
+until_saved() {
+    local deadline
+    deadline=$(e2e_deadline 10)
+    until [[ -s $saved ]]; do
+        e2e_before "$deadline" || return 1
+        sleep 0.1
+    done
+}
+e2e_check "the typed path and Return save the PDF" until_saved
+
+e2e_section "the Website command"
+step website-focus key Tab
+step website key Return
+opener_called() {
+    local deadline
+    deadline=$(e2e_deadline 10)
+    until compgen -G "$opener/calls/call.*" >/dev/null; do
+        e2e_before "$deadline" || return 1
+        sleep 0.1
+    done
+}
+e2e_check "Return on \"Website\" runs the opener" opener_called
+
+e2e_section "Alt+F4"
 app_log=$E2E_WORK/app-$e2e_launches.log
-key ctrl+q
-e2e_expect_exit "Ctrl+Q under Orca" "$E2E_PID"
+key alt+F4
+e2e_expect_exit "Alt+F4 under Orca" "$E2E_PID"
 e2e_check "whatever leaked at the end is Qt's copies of keys for Orca" \
     only_bridge_key_copies "$app_log"
+
+# A print server that accepts and never answers: the print waits for its deadline. Orca's own
+# keys speak meanwhile; the program's keys move nothing then or afterwards.
+e2e_section "Orca's keys while a print waits"
+fake_port=$E2E_WORK/fake.port
+python3 "$here/../printing/fakes/fakeprintserver.py" silent --port-file "$fake_port" \
+    --upstream "$CUPS_SERVER" --lifetime 300 >/dev/null 2>&1 &
+e2e_pids+=("$!")
+until_port() {
+    local deadline
+    deadline=$(e2e_deadline 5)
+    until [[ -s $fake_port ]]; do
+        e2e_before "$deadline" || return 1
+        sleep 0.05
+    done
+}
+until_port || e2e_abort "the silent print server starts"
+step start start_program CUPS_SERVER=127.0.0.1:$(<"$fake_port")
+step load load
+held_line=$(($(wc -l <"$ORCA_LOG") + 1))
+step hold key ctrl+p
+step hold-review key KP_Up
+step leave key Escape
+step hold-where key KP_Enter
+step hold-tab key Tab
+e2e_equal "the held window keeps its caption" "$E2E_DESIGN_CAPTION" "$(e2e_caption "$main")"
+step box wait_box
+step box-closed key Return
+# not_said_since LINE PHRASE: Orca has not spoken PHRASE since line LINE of its log.
+not_said_since() {
+    ! tail -n +"$1" "$ORCA_LOG" | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p" |
+        grep -qxF -- "$2"
+}
+e2e_check "the Tab pressed during the print moved nothing: Orca names no other command" \
+    not_said_since "$held_line" "$(head -n 1 <<<"${phrases[tab]}")"
+key ctrl+q
+e2e_expect_exit "Ctrl+Q after the failed print" "$E2E_PID"
+e2e_check "Orca never failed on an event of the program" \
+    bash -c "! grep -q 'object has no attribute' '$ORCA_LOG'"
 
 e2e_finish
