@@ -1,6 +1,7 @@
 // Both windows as a screen reader meets them through Qt's accessibility interfaces.
 #include "app/program.h"
 #include "support/gamecaptions.h"
+#include "support/modalbox.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/accessibility/surfaceaccessible.h"
 #include "ui/accessibility/titleannouncement.h"
@@ -13,12 +14,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -40,6 +44,8 @@ struct SeenEvent {
     QAccessibleInterface* iface;
     // Taken when the event came: a cell's interface may be gone by the time the test looks.
     QAccessibleInterface* parent;
+    // What it tells a reader to say, for an announcement.
+    QString announced;
 };
 std::vector<SeenEvent>* seenEvents = nullptr;
 
@@ -48,7 +54,18 @@ void recordEvent(QAccessibleEvent* event) {
         return;
     }
     QAccessibleInterface* iface = event->accessibleInterface();
-    seenEvents->push_back({event->type(), iface, iface != nullptr ? iface->parent() : nullptr});
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        announced = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+    if (event->type() == QAccessible::ObjectShow && iface != nullptr &&
+        iface->role() == QAccessible::Notification) {
+        announced = iface->text(QAccessible::Name);
+    }
+    seenEvents->push_back(
+        {event->type(), iface, iface != nullptr ? iface->parent() : nullptr, announced});
 }
 
 // Sends Qt's accessibility events to `seen` instead of a bridge while it lives; Qt's
@@ -172,6 +189,15 @@ protected:
         }
         ADD_FAILURE() << "no button " << wanted;
         return nullptr;
+    }
+    std::vector<QString> announcements() const {
+        std::vector<QString> said;
+        for (const SeenEvent& seen : events) {
+            if (!seen.announced.isEmpty()) {
+                said.push_back(seen.announced);
+            }
+        }
+        return said;
     }
     int countEvents(QAccessible::Event type, const QAccessibleInterface* iface) const {
         int count = 0;
@@ -389,6 +415,207 @@ TEST_F(MainWindowReader, APressDuringAPrintDoesNothing) {
     EXPECT_EQ(f.exits, 0);
     press(command("Generate New"));
     EXPECT_EQ(window.sheetsGenerated(), 2) << "a press after the print runs";
+}
+
+// What a reader is told besides what it reads: a short confirmation of each command whose
+// result the screen shows no differently, and nothing for the others.
+TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const PrintResult taken{true, 7, QStringLiteral("Office"), {}};
+    const PrintResult refused{false, 0, QStringLiteral("Office"), QStringLiteral("Refused.")};
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        std::vector<QString> announced;
+    } cases[] = {
+        {"Generate New, pressed by the reader",
+         [&] { press(command("Generate New")); },
+         {QStringLiteral("New sheet.")}},
+        {"Ctrl+N",
+         [&] { QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier); },
+         {QStringLiteral("New sheet.")}},
+        {"a print the print system took",
+         [&] {
+             f.nextPrint = taken;
+             press(command("Printing"));
+         },
+         {QStringLiteral("Sheet sent to the printer Office.")}},
+        {"a second print, with the caption as it was",
+         [&] { QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier); },
+         {QStringLiteral("Sheet sent to the printer Office.")}},
+        {"a print the print system refused",
+         [&] {
+             f.nextPrint = refused;
+             const test::BoxWatcher box;
+             press(command("Printing"));
+         },
+         {}},
+        {"a click in the sheet",
+         [&] {
+             QTest::mouseClick(&window, Qt::LeftButton, {}, {252, 248});
+         },
+         {}},
+        {"the Website command", [&] { press(command("Website")); }, {}},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.command);
+        events.clear();
+        step.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(announcements(), step.announced);
+    }
+    EXPECT_EQ(f.prints, 3);
+    EXPECT_EQ(window.sheetsGenerated(), 3);
+    // The announcement is no part of the window a reader reviews.
+    EXPECT_EQ(root->childCount(), 15);
+}
+
+// The context menu as a reader meets it, the third opening as the first: the window's child while
+// it shows, its commands with their shortcuts, the first one under the highlight a moment after
+// a keyboard opening; each opening's items are new objects whose parent is that menu.
+TEST_F(MainWindowReader, EveryOpeningOfTheMenuIsAChildOfTheWindowWithItsCommandsAndShortcuts) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* name;
+        const char* binding;
+    } items[] = {{"Generate New", ";;Ctrl+N"},
+                 {"Printing", ";;Ctrl+P"},
+                 {"Save as PDF\u2026", ";;Ctrl+S"},
+                 {"Website", nullptr}};
+    std::vector<QAccessible::Id> firstItems;
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        events.clear();
+        bool looked = false;
+        QTimer::singleShot(400, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            looked = true;
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu);
+            EXPECT_EQ(shown->role(), QAccessible::PopupMenu);
+            EXPECT_FALSE(name(shown).isEmpty()) << "a reader says a menu with a name";
+            EXPECT_EQ(shown->parent(), root);
+            EXPECT_EQ(root->childCount(), 16);
+            EXPECT_EQ(root->child(15), shown);
+            EXPECT_EQ(root->indexOfChild(shown), 15);
+            EXPECT_EQ(countEvents(QAccessible::ObjectCreated, shown), 1);
+            EXPECT_EQ(countEvents(QAccessible::Focus, shown), 1);
+            for (int i = 0; i < static_cast<int>(std::size(items)); ++i) {
+                SCOPED_TRACE(items[i].name);
+                QAccessibleInterface* item = shown->child(i);
+                ASSERT_NE(item, nullptr);
+                EXPECT_TRUE(item->isValid());
+                EXPECT_EQ(item->role(), QAccessible::MenuItem);
+                EXPECT_EQ(name(item), QString::fromUtf8(items[i].name));
+                EXPECT_EQ(item->parent(), shown);
+                EXPECT_EQ(shown->indexOfChild(item), i);
+                EXPECT_EQ(item->actionInterface()->keyBindingsForAction(
+                              QAccessibleActionInterface::pressAction()),
+                          items[i].binding != nullptr
+                              ? QStringList{QString::fromUtf8(items[i].binding)}
+                              : QStringList{});
+                EXPECT_EQ(item->state().focused, i == 0);
+                if (opening == 1) {
+                    firstItems.push_back(QAccessible::uniqueId(item));
+                } else {
+                    EXPECT_NE(QAccessible::uniqueId(item), firstItems[static_cast<std::size_t>(i)])
+                        << "an item of an earlier menu";
+                }
+            }
+            EXPECT_EQ(countEvents(QAccessible::Focus, shown->child(0)), 1);
+            menu->close();
+        });
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                 window.mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(&window, &opened);
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(root->childCount(), 15) << "the menu is gone with its opening";
+        EXPECT_EQ(window.sheetsGenerated(), 1) << "closed without running a command";
+    }
+}
+
+// While a print waits, a key from the keyboard reaches the screen reader, through the
+// application filter of Qt's bridge, which a stand-in takes the place of here, and never the
+// window: neither when the reader leaves it (it comes back posted anew) nor when no bridge takes
+// it.
+class StandInBridge final : public QObject {
+public:
+    explicit StandInBridge(bool leaveKeys) : leaveKeys_(leaveKeys) {}
+    // The keys pressed that it took.
+    std::vector<int> taken;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+            return false;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            taken.push_back(static_cast<QKeyEvent*>(event)->key());
+        }
+        if (leaveKeys_) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QCoreApplication::postEvent(
+                receiver, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->text()));
+        }
+        return true;
+    }
+
+private:
+    bool leaveKeys_;
+};
+
+TEST_F(MainWindowReader, DuringAPrintTheReaderGetsTheKeysAndTheWindowNone) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* bridge;
+        bool present;
+        bool leaveKeys;
+    } cases[] = {{"the reader keeps the keys", true, false},
+                 {"the reader leaves the keys", true, true},
+                 {"no bridge takes them", false, false}};
+    for (const auto& bridge : cases) {
+        SCOPED_TRACE(bridge.bridge);
+        StandInBridge standIn(bridge.leaveKeys);
+        if (bridge.present) {
+            QCoreApplication::instance()->installEventFilter(&standIn);
+        }
+        const LightLabel* focused = window.focusedCommand();
+        const int sheets = window.sheetsGenerated();
+        std::atomic<bool> printing = false;
+        std::atomic<bool> release = false;
+        window.setPrintFunction([&](const QString&, QSizeF, const std::function<void(QPainter&)>&) {
+            printing = true;
+            for (int waited = 0; !release && waited < 10000; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return PrintResult{true, 1, QStringLiteral("Office"), {}};
+        });
+        QTimer::singleShot(50, [&] {
+            EXPECT_TRUE(printing);
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+            QTest::keyClick(&window, Qt::Key_Up, Qt::KeypadModifier);
+            QCoreApplication::processEvents();
+            release = true;
+        });
+        press(command("Printing"));
+        QCoreApplication::processEvents();
+        QCoreApplication::instance()->removeEventFilter(&standIn);
+        const auto took = [&](int key) {
+            return std::find(standIn.taken.begin(), standIn.taken.end(), key) !=
+                   standIn.taken.end();
+        };
+        EXPECT_EQ(took(Qt::Key_Tab), bridge.present);
+        EXPECT_EQ(took(Qt::Key_Up), bridge.present) << "the keypad's 8, Orca's review key";
+        EXPECT_EQ(window.focusedCommand(), focused) << "Tab moved nothing";
+        EXPECT_EQ(window.sheetsGenerated(), sheets) << "Ctrl+N made no sheet";
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_NE(window.focusedCommand(), focused) << "a Tab after the print moves on";
+    }
 }
 
 // The titles announced to readers by the program itself.
