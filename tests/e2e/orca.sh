@@ -73,8 +73,12 @@ Ctrl+P Print New Game Form."
 Load website to browser."
     phrases[back]="Printing button."
     phrases[new]="New sheet."
-    phrases[menu]="Generate New Ctrl+N."
-    phrases[menu-down]="Printing Ctrl+P."
+    # Orca 48 speaks a menu item's shortcut on its own.
+    phrases[menu]="Commands popup menu.
+Generate New.
+Ctrl+N."
+    phrases[menu-down]="Printing.
+Ctrl+P."
     phrases[print]="Sheet sent to the printer $queue."
     phrases[print-again]=${phrases[print]}
     phrases[box]="OK button."
@@ -265,5 +269,9 @@ key ctrl+q
 e2e_expect_exit "Ctrl+Q after the failed print" "$E2E_PID"
 e2e_check "Orca never failed on an event of the program" \
     bash -c "! grep -q 'object has no attribute' '$ORCA_LOG'"
+# QUILLRUN_ORCA_LOG_DIR keeps Orca's whole log of the run, for a look at what it said.
+if [[ -n ${QUILLRUN_ORCA_LOG_DIR:-} ]]; then
+    mkdir -p "$QUILLRUN_ORCA_LOG_DIR" && cp "$ORCA_LOG" "$QUILLRUN_ORCA_LOG_DIR/orca.log"
+fi
 
 e2e_finish
