@@ -120,22 +120,30 @@ load() {
 }
 
 # only_bridge_key_copies LOG: every leak LeakSanitizer reported in LOG is a key copy of Qt's
-# bridge: 88 bytes, allocated by libQt6Gui straight from operator new.
+# bridge, 88 bytes a copy, allocated by libQt6Gui straight from operator new, or the text such a
+# copy holds (an indirect leak: Qt's string data, which only the copy points to).
 only_bridge_key_copies() {
     awk '
-        /^(Direct|Indirect) leak of / { close_leak(); open = 1; ok = ($0 ~ /^Direct leak of 88 byte\(s\) in [0-9]+ object\(s\)/); frames = 0; next }
+        function close_leak() { if (open && !(ok && frames == want)) bad++; open = 0 }
+        /^Direct leak of / {
+            close_leak(); open = 1; frames = 0; want = 2; kind = "copy"
+            ok = match($0, /^Direct leak of [0-9]+ byte\(s\) in [0-9]+ object\(s\)/) &&
+                $4 == 88 * $7
+            next
+        }
+        /^Indirect leak of / { close_leak(); open = 1; frames = 0; want = 3; kind = "text"; ok = 1; next }
         open && /^ *#[0-9]+ / {
             frames++
-            if (frames == 1 && $0 !~ /operator new/) ok = 0
-            if (frames >= 2 && $0 !~ /libQt6Gui\.so/) ok = 0
+            if (kind == "copy" && frames == 1 && $0 !~ /operator new/) ok = 0
+            if (kind == "copy" && frames >= 2 && $0 !~ /libQt6Gui\.so/) ok = 0
+            if (kind == "text" && frames == 1 && $0 !~ /malloc/) ok = 0
+            if (kind == "text" && frames == 2 && $0 !~ /QArrayData::allocate.*libQt6Core\.so/) ok = 0
             next
         }
         open && /^$/ { close_leak() }
-        function close_leak() { if (open && !(ok && frames == 2)) bad++; open = 0 }
         END { close_leak(); if (bad) { print bad " leak(s) of the program'"'"'s own"; exit 1 } }
     ' "$1"
 }
-
 
 e2e_section "the splash, at start"
 step start start_program
