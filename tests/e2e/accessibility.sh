@@ -76,7 +76,7 @@ e2e_pass "the press shows the main window"
 e2e_check "and hides the splash" e2e_wait_no_window "$pid" "^${E2E_SPLASH_CAPTION}\$"
 
 e2e_section "the main window"
-expected_main="image	KESTOVAR Quillrun banner		
+expected_main="image	KESTOVAR Quillrun Game Form Generator		
 push button	Generate New	Generate new game form	Press
 push button	Printing	Print New Game Form	Press
 push button	Website	Load website to browser	Press
@@ -90,7 +90,7 @@ label	END - ends game
 label	P - adds 100 points		
 label	-1,-5,-10,-15,-25 - deduct indicated points from account		
 label	Z - zeroes your account		
-image	Game symbols banner		"
+image	KESTOVAR Pencil-and-paper points game sheets		"
 e2e_equal "the main window reads as its design caption" "$E2E_DESIGN_CAPTION" \
     "$(reader windows "$pid" | awk -F'\t' -v s="$E2E_SPLASH_CAPTION" '$2 != s { print $2 }')"
 e2e_equal "banners, four commands with their tooltips, the note, the sheet and the legend" \

@@ -218,7 +218,7 @@ TEST_F(MainWindowReader, TheWindowReadsInScreenOrderWithItsCommandsAsButtons) {
         const char* description;
     };
     const Expected expected[] = {
-        {QAccessible::Graphic, "KESTOVAR Quillrun banner", ""},
+        {QAccessible::Graphic, "KESTOVAR Quillrun Game Form Generator", ""},
         {QAccessible::Button, "Generate New", "Generate new game form"},
         {QAccessible::Button, "Printing", "Print New Game Form"},
         {QAccessible::Button, "Website", "Load website to browser"},
@@ -232,7 +232,7 @@ TEST_F(MainWindowReader, TheWindowReadsInScreenOrderWithItsCommandsAsButtons) {
         {QAccessible::StaticText, "P - adds 100 points", ""},
         {QAccessible::StaticText, "-1,-5,-10,-15,-25 - deduct indicated points from account", ""},
         {QAccessible::StaticText, "Z - zeroes your account", ""},
-        {QAccessible::Graphic, "Game symbols banner", ""},
+        {QAccessible::Graphic, "KESTOVAR Pencil-and-paper points game sheets", ""},
     };
     ASSERT_EQ(root->childCount(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < root->childCount(); ++i) {

@@ -103,9 +103,10 @@ private:
     static QString bannerName(const QRect& box) {
         for (const form1::PictureDesign& design : form1::pictures()) {
             if (boxFromTwips(design.left, design.top, design.width, design.height) == box) {
+                // The words each banner shows, as a reader reads an image by its name.
                 return design.picture == form1::Picture::Top
-                           ? QStringLiteral("KESTOVAR Quillrun banner")
-                           : QStringLiteral("Game symbols banner");
+                           ? QStringLiteral("KESTOVAR Quillrun Game Form Generator")
+                           : QStringLiteral("KESTOVAR Pencil-and-paper points game sheets");
             }
         }
         return {};
