@@ -63,25 +63,35 @@ Printing push button Ctrl+P."
 OK push button."
     ;;
 *)
-    # Orca 48 takes the focused command as it meets the new window while presenting the key
-    # that opened it, and names only the window.
+    # Orca 48 says "button", the shortcut apart or before the tooltip, and a dialog's title
+    # without "frame".
     phrases[start]="Load :: button."
-    phrases[load]="$E2E_DESIGN_CAPTION frame"
+    phrases[load]="$E2E_DESIGN_CAPTION frame
+Generate New button.
+Ctrl+N Generate new game form."
     phrases[tab]="Printing button.
 Ctrl+P Print New Game Form."
     phrases[tab2]="Website button.
 Load website to browser."
     phrases[back]="Printing button."
-    phrases[new]="New sheet."
+    phrases[new]="New sheet.
+Printing button."
     # Orca 48 speaks a menu item's shortcut on its own.
     phrases[menu]="Commands popup menu.
 Generate New.
 Ctrl+N."
     phrases[menu-down]="Printing.
 Ctrl+P."
-    phrases[print]="Sheet sent to the printer $queue."
-    phrases[print-again]=${phrases[print]}
-    phrases[box]="OK button."
+    phrases[print]="$E2E_PRINTING_CAPTION
+Sheet sent to the printer $queue."
+    phrases[print-again]="Sheet sent to the printer $queue."
+    phrases[save]="Save the sheet as PDF dialog Files of type:"
+    phrases[saved]="$E2E_CREDITS_CAPTION
+Printing button."
+    phrases[hold-where]="Generate New button.
+Ctrl+N"
+    phrases[box]="alert KESTOVAR Quillrun.
+OK button."
     ;;
 esac
 phrases[escape]=$(head -n 1 <<<"${phrases[back]}")

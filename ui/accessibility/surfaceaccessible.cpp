@@ -137,10 +137,33 @@ void SurfaceAccessible::announceFocus() {
     if (!QAccessible::isActive() || surface_ == nullptr || !surface_->hasFocus()) {
         return;
     }
+    // A reader may already hold the command as its focus without having said it: Orca 48 takes
+    // the focused command silently as it meets a window that the key it is presenting opened.
+    // A focus on the same object is no news to it then, so a command announced again without
+    // the focus having moved on is a new object.
+    const LightLabel* label = surface_->focusedCommand();
+    if (label != nullptr && label == announced_) {
+        replaceCommand(*label);
+    }
+    announced_ = label;
     if (QAccessibleInterface* focused = focusChild()) {
         QAccessibleEvent event(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void SurfaceAccessible::replaceCommand(const LightLabel& label) {
+    if (!built_) {
+        return;
+    }
+    const int index = childOfLabel_[static_cast<std::size_t>(&label - surface_->labels().data())];
+    if (index < 0) {
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(index);
+    QAccessible::deleteAccessibleInterface(childIds_[slot]);
+    children_[slot] = new LabelAccessible(this, label, LabelAccessible::Kind::Button);
+    childIds_[slot] = QAccessible::registerAccessibleInterface(children_[slot]);
 }
 
 QAccessibleInterface* SurfaceAccessible::focusChild() const {
@@ -151,21 +174,12 @@ QAccessibleInterface* SurfaceAccessible::focusChild() const {
 }
 
 void SurfaceAccessible::renewFocusedCommand() {
-    if (!built_ || surface_ == nullptr || !surface_->hasFocus()) {
+    if (!built_ || surface_ == nullptr || !surface_->hasFocus() ||
+        surface_->focusedCommand() == nullptr) {
         return;
     }
-    const LightLabel* label = surface_->focusedCommand();
-    if (label == nullptr) {
-        return;
-    }
-    const int index = childOfLabel_[static_cast<std::size_t>(label - surface_->labels().data())];
-    if (index < 0) {
-        return;
-    }
-    const auto slot = static_cast<std::size_t>(index);
-    QAccessible::deleteAccessibleInterface(childIds_[slot]);
-    children_[slot] = new LabelAccessible(this, *label, LabelAccessible::Kind::Button);
-    childIds_[slot] = QAccessible::registerAccessibleInterface(children_[slot]);
+    // Announced anew, the command becomes a new object.
+    announced_ = surface_->focusedCommand();
     QPointer<LabelSurface> surface = surface_;
     QMetaObject::invokeMethod(
         surface_,

@@ -65,6 +65,8 @@ private:
     QMenu* openMenu() const;
     QAccessibleInterface* childOfLabel(const LightLabel* label) const;
     void announceFocus();
+    // Puts a new object in the place of the command `label`.
+    void replaceCommand(const LightLabel& label);
 
     bool built_ = false;
     QMetaObject::Connection titleChanged_;
@@ -74,6 +76,8 @@ private:
     std::vector<QAccessibleInterface*> children_;
     std::vector<QAccessible::Id> childIds_;
     QAccessible::Id notification_ = 0;
+    // The command whose focus was announced last.
+    const LightLabel* announced_ = nullptr;
     // For each label of the surface, in design order, the child that stands for it, or -1.
     std::vector<int> childOfLabel_;
 };
