@@ -287,6 +287,14 @@ key ctrl+q
 e2e_expect_exit "Ctrl+Q after the failed print" "$E2E_PID"
 e2e_check "Orca never failed on an event of the program" \
     bash -c "! grep -q 'object has no attribute' '$ORCA_LOG'"
+# Orca logs what it would say even without a working speech server; speech-dispatcher's own logs
+# say whether its dummy output loaded and could open its sound device.
+speech_server_works() {
+    local logs=$XDG_RUNTIME_DIR/speech-dispatcher/log
+    grep -q "started with 1 output module" "$logs/speech-dispatcher.log" &&
+        ! grep -qi "couldn't open" "$logs/dummy.log" "$logs/speech-dispatcher.log"
+}
+e2e_check "Orca spoke through speech-dispatcher's dummy output all along" speech_server_works
 # QUILLRUN_ORCA_LOG_DIR keeps Orca's whole log of the run, for a look at what it said.
 if [[ -n ${QUILLRUN_ORCA_LOG_DIR:-} ]]; then
     mkdir -p "$QUILLRUN_ORCA_LOG_DIR" && cp "$ORCA_LOG" "$QUILLRUN_ORCA_LOG_DIR/orca.log"
