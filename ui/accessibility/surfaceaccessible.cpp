@@ -138,14 +138,12 @@ void SurfaceAccessible::announceFocus() {
         return;
     }
     // A reader may already hold the command as its focus without having said it: Orca 48 takes
-    // the focused command silently as it meets a window that the key it is presenting opened.
-    // A focus on the same object is no news to it then, so a command announced again without
-    // the focus having moved on is a new object.
-    const LightLabel* label = surface_->focusedCommand();
-    if (label != nullptr && label == announced_) {
+    // the focused command silently as it meets a window that the key it is presenting opened,
+    // and a focus on the same object is no news to it then. So each command whose focus is
+    // announced is a new object.
+    if (const LightLabel* label = surface_->focusedCommand()) {
         replaceCommand(*label);
     }
-    announced_ = label;
     if (QAccessibleInterface* focused = focusChild()) {
         QAccessibleEvent event(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
@@ -178,8 +176,6 @@ void SurfaceAccessible::renewFocusedCommand() {
         surface_->focusedCommand() == nullptr) {
         return;
     }
-    // Announced anew, the command becomes a new object.
-    announced_ = surface_->focusedCommand();
     QPointer<LabelSurface> surface = surface_;
     QMetaObject::invokeMethod(
         surface_,

@@ -76,8 +76,6 @@ private:
     std::vector<QAccessibleInterface*> children_;
     std::vector<QAccessible::Id> childIds_;
     QAccessible::Id notification_ = 0;
-    // The command whose focus was announced last.
-    const LightLabel* announced_ = nullptr;
     // For each label of the surface, in design order, the child that stands for it, or -1.
     std::vector<int> childOfLabel_;
 };
