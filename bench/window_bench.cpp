@@ -36,8 +36,8 @@ void GenerateAndRepaint(benchmark::State& state) {
 BENCHMARK(GenerateAndRepaint)->Unit(benchmark::kMillisecond);
 
 // The same while a screen reader reads the whole sheet before each "[ Generate New ]", so that
-// every row has its accessible interface, which the new sheet replaces. Qt's
-// accessibility is on only with a reader or QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a desktop
+// every row has its accessible interface, which the new sheet replaces. Qt's accessibility is
+// on only with a reader or QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a desktop
 // platform with an accessibility bus (bench/measure-accessibility.sh); the counter says whether
 // it was. The reading is not timed.
 void GenerateAndRepaintWithReader(benchmark::State& state) {
