@@ -3,10 +3,13 @@
 #include "titleannouncement.h"
 #include "ui/printing/printjobrunner.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QMenu>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace quillrun {
 
@@ -23,6 +26,10 @@ QString commandName(std::string_view caption) {
 }
 
 namespace {
+
+// Orca 48 presents the key that opened a window within some 50 ms of the window's showing; the
+// focused command is announced well after that and still at once for the user.
+constexpr int FocusArrivalDelayMs = 300;
 
 // What a window says that its screen does not show: one line, read by its name.
 class NotificationAccessible final : public PartAccessible {
@@ -100,19 +107,39 @@ SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
     // Readers follow the keyboard focus from command to command. The news goes out from the
     // event loop, after Qt's own of the window taking the focus: a reader that hears the window
     // was activated after its command took the focus would stop at the window.
+    // When the window itself takes the focus, with the key that opened it or a dialog that
+    // closed, a reader is still presenting that key or dialog: Orca 48 meanwhile takes the
+    // focused command silently for its focus and says nothing of a focus on it that comes then.
+    // So the news of a command that came with the window waits until the reader is done.
+    windowFocused_ = QObject::connect(
+        qApp, &QApplication::focusChanged, surface,
+        [this](QWidget* old, QWidget* now) { focusArrived_ = now == surface_ && old != surface_; });
     focusChanged_ = QObject::connect(
         surface, &LabelSurface::focusedCommandChanged, surface,
         [surface] {
-            if (auto* window = dynamic_cast<SurfaceAccessible*>(
-                    QAccessible::queryAccessibleInterface(surface))) {
-                window->announceFocus();
+            auto* window =
+                dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface));
+            if (window == nullptr) {
+                return;
             }
+            if (!std::exchange(window->focusArrived_, false)) {
+                window->announceFocus();
+                return;
+            }
+            QPointer<LabelSurface> later = surface;
+            QTimer::singleShot(FocusArrivalDelayMs, surface, [later] {
+                if (auto* again = dynamic_cast<SurfaceAccessible*>(
+                        QAccessible::queryAccessibleInterface(later))) {
+                    again->announceFocus();
+                }
+            });
         },
         Qt::QueuedConnection);
 }
 
 SurfaceAccessible::~SurfaceAccessible() {
     QObject::disconnect(titleChanged_);
+    QObject::disconnect(windowFocused_);
     QObject::disconnect(focusChanged_);
     delete menuWatcher_;
     for (const QAccessible::Id id : childIds_) {

@@ -71,6 +71,9 @@ private:
     bool built_ = false;
     QMetaObject::Connection titleChanged_;
     QMetaObject::Connection focusChanged_;
+    QMetaObject::Connection windowFocused_;
+    // The window took the keyboard focus since its command's focus was last announced.
+    bool focusArrived_ = false;
     QPointer<LabelSurface> surface_;
     QPointer<MenuWatcher> menuWatcher_;
     std::vector<QAccessibleInterface*> children_;
