@@ -113,7 +113,10 @@ SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
     // So the news of a command that came with the window waits until the reader is done.
     windowFocused_ = QObject::connect(
         qApp, &QApplication::focusChanged, surface,
-        [this](QWidget* old, QWidget* now) { focusArrived_ = now == surface_ && old != surface_; });
+        // The window by its address alone: the focus changes also while it is destroyed.
+        [this, window = static_cast<const QWidget*>(surface)](QWidget* old, QWidget* now) {
+            focusArrived_ = now == window && old != window;
+        });
     focusChanged_ = QObject::connect(
         surface, &LabelSurface::focusedCommandChanged, surface,
         [surface] {
