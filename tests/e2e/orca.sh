@@ -66,9 +66,10 @@ OK push button."
     # Orca 48 says "button", the shortcut apart or before the tooltip, and a dialog's title
     # without "frame".
     phrases[start]="Load :: button."
+    # As the window comes, Orca 48 says the focused command's shortcut without its tooltip.
     phrases[load]="$E2E_DESIGN_CAPTION frame
 Generate New button.
-Ctrl+N Generate new game form."
+Ctrl+N"
     phrases[tab]="Printing button.
 Ctrl+P Print New Game Form."
     phrases[tab2]="Website button.
