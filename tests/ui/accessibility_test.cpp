@@ -424,6 +424,10 @@ TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const PrintResult taken{true, 7, QStringLiteral("Office"), {}};
     const PrintResult refused{false, 0, QStringLiteral("Office"), QStringLiteral("Refused.")};
+    const QPoint gameCell(252, 248);
+    const auto clickGameCell = [&] {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, gameCell);
+    };
     const struct {
         const char* command;
         std::function<void()> run;
@@ -451,11 +455,7 @@ TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce)
              press(command("Printing"));
          },
          {}},
-        {"a click in the sheet",
-         [&] {
-             QTest::mouseClick(&window, Qt::LeftButton, {}, {252, 248});
-         },
-         {}},
+        {"a click in the sheet", clickGameCell, {}},
         {"the Website command", [&] { press(command("Website")); }, {}},
     };
     for (const auto& step : cases) {
