@@ -36,8 +36,8 @@ void GenerateAndRepaint(benchmark::State& state) {
 BENCHMARK(GenerateAndRepaint)->Unit(benchmark::kMillisecond);
 
 // The same while a screen reader reads the whole sheet before each "[ Generate New ]", so that
-// every cell has its accessible interface, which the new sheet's announcement replaces. Qt's
-// accessibility is on only with a reader or QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a desktop
+// every row has its accessible interface, which the new sheet replaces. Qt's accessibility is
+// on only with a reader or QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a desktop
 // platform with an accessibility bus (bench/measure-accessibility.sh); the counter says whether
 // it was. The reading is not timed.
 void GenerateAndRepaintWithReader(benchmark::State& state) {
@@ -47,7 +47,7 @@ void GenerateAndRepaintWithReader(benchmark::State& state) {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
     QAccessibleInterface* sheet = nullptr;
     for (int i = 0; i < root->childCount(); ++i) {
-        if (root->child(i)->role() == QAccessible::Table) {
+        if (root->child(i)->text(QAccessible::Name) == QLatin1String("Game form")) {
             sheet = root->child(i);
         }
     }

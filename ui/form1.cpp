@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility/accessibility.h"
 #include "form1design.h"
 #include "labels/designfont.h"
 #include "labels/twips.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 #include <utility>
 
 namespace quillrun {
@@ -26,6 +28,9 @@ const QKeySequence PrintShortcut(Qt::CTRL | Qt::Key_P);
 const QKeySequence PrintDialogShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 const QKeySequence SavePdfShortcut(Qt::CTRL | Qt::Key_S);
 const QKeySequence ExitShortcut(Qt::CTRL | Qt::Key_Q);
+// Orca takes some 50 ms to present a menu that opens; four times that leaves room on a busy
+// machine and is still too short to notice.
+constexpr int MenuHighlightDelayMs = 200;
 
 LabelPicture banner(const char* name) {
     const QString base = QStringLiteral(":/banners/%1").arg(QLatin1String(name));
@@ -165,6 +170,13 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(commandActions_[4]);
     menu.addSeparator();
     menu.addAction(commandActions_[5]);
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        // From the keyboard the first command comes under the highlight as the menu opens, so
+        // that a screen reader says what Return would run. A moment later, not at once: a reader
+        // that hears of the highlight while it still takes in the menu drops the menu unsaid.
+        QTimer::singleShot(MenuHighlightDelayMs, &menu,
+                           [&menu] { menu.setActiveAction(menu.actions().value(0)); });
+    }
     menu.exec(at);
     event->accept();
 }
@@ -230,6 +242,8 @@ void Form1::Label1_Click(std::int16_t /*index*/) {
 void Form1::Label2_Click() {
     GenerateSheet();
     update();
+    // The screen shows a new sheet; a screen reader's user hears so, since nothing else changes.
+    announce(this, QStringLiteral("New sheet."));
 }
 
 void Form1::Label3_Click() {
@@ -284,9 +298,16 @@ PrintResult Form1::printSheets(int sheets, const PrintDestination& destination) 
         advanceSheets(sheets - 1);
         update();
     }
-    // The caption says that the print system took the job; a file is not a print.
+    // The caption says that the print system took the job; a file is not a print. It says so
+    // once; every print is confirmed to a screen reader's user, with where it went.
     if (destination.kind == PrintDestination::Kind::Printer) {
         setWindowTitle(QString::fromUtf8(form1::PrintingCaption));
+        const QString sent = sheets == 1
+                                 ? QStringLiteral("Sheet sent to the printer")
+                                 : QStringLiteral("%1 sheets sent to the printer").arg(sheets);
+        announce(this, result.printer.isEmpty()
+                           ? sent + QLatin1Char('.')
+                           : QStringLiteral("%1 %2.").arg(sent, result.printer));
     }
     return result;
 }

@@ -76,13 +76,13 @@ e2e_pass "the press shows the main window"
 e2e_check "and hides the splash" e2e_wait_no_window "$pid" "^${E2E_SPLASH_CAPTION}\$"
 
 e2e_section "the main window"
-expected_main="image	KESTOVAR Quillrun banner		
+expected_main="image	KESTOVAR Quillrun Game Form Generator		
 push button	Generate New	Generate new game form	Press
 push button	Printing	Print New Game Form	Press
 push button	Website	Load website to browser	Press
 push button	Exit	Exit from Program	Press
 label	Optimization for Screen Resolution 1280x1024 pix.		
-table	Game form		
+panel	Game form		
 label	T - adds 500 points		
 label	1,5,10,15,25 - add indicated points to account		
 label	B - deducts 200 points		
@@ -90,7 +90,7 @@ label	END - ends game
 label	P - adds 100 points		
 label	-1,-5,-10,-15,-25 - deduct indicated points from account		
 label	Z - zeroes your account		
-image	Game symbols banner		"
+image	KESTOVAR Pencil-and-paper points game sheets		"
 e2e_equal "the main window reads as its design caption" "$E2E_DESIGN_CAPTION" \
     "$(reader windows "$pid" | awk -F'\t' -v s="$E2E_SPLASH_CAPTION" '$2 != s { print $2 }')"
 e2e_equal "banners, four commands with their tooltips, the note, the sheet and the legend" \
@@ -100,26 +100,25 @@ e2e_equal "banners, four commands with their tooltips, the note, the sheet and t
 read_sheet() {
     reader sheet "$pid" >"$1"
 }
-e2e_check "the sheet reads as a table of 49 levels, blank count boxes and the footer" \
+e2e_check "the sheet reads as 49 level rows, each one label of its level and symbols, and the footer" \
     read_sheet "$E2E_WORK/read1"
 e2e_check "all 1,078 cell names are the first sheet" diff -q "$E2E_WORK/sheet1" "$E2E_WORK/read1"
 e2e_shot "$pid" "$main" "$E2E_WORK/screen1.ppm" || e2e_abort "a screenshot of the main window"
 e2e_check "which is the sheet on the screen" e2e_screen_sheet "$E2E_WORK/screen1.ppm" "$E2E_WORK/read1"
 
 read -r main_x main_y _ <<<"$(e2e_geometry "$main")"
-e2e_check "every element reports its place on the screen" reader extents "$pid" "$main_x" "$main_y"
+e2e_check "every row reports its place on the screen" reader extents "$pid" "$main_x" "$main_y"
 # Pointer review: what lies under a point, as the reader asks for it. The points are the
-# centres of a game cell and of its row's level number, as sheetdump places them, and the
-# click point of "[ Printing ]".
+# centres of a game cell and of its row's level number, as sheetdump places them, both in the
+# row's one label, and the click point of "[ Printing ]".
 row=10 column=5
 read -r cell_x cell_y <<<"$(e2e_cell_centre "$row" "$column")"
 read -r level_x level_y <<<"$(e2e_level_centre "$row")"
-cell_name=$(awk -F'\t' -v row="$row" -v column="$column" \
-    'NR == row + 1 { print $(column + 1) }' "$E2E_WORK/sheet1")
 level_name=$(($(wc -l <"$E2E_WORK/sheet1") - 1 - row))
-e2e_equal "under the pointer: a game cell, by its symbol" "table cell	$cell_name" \
+row_name="$level_name $(awk -v row="$row" 'NR == row + 1 { gsub("\t", " "); print }' "$E2E_WORK/sheet1")"
+e2e_equal "under the pointer: a game cell, in its row's line" "label	$row_name" \
     "$(reader at-point "$pid" $((main_x + cell_x)) $((main_y + cell_y)))"
-e2e_equal "under the pointer: a level number" "table row header	$level_name" \
+e2e_equal "under the pointer: a level number, in its row's line" "label	$row_name" \
     "$(reader at-point "$pid" $((main_x + level_x)) $((main_y + level_y)))"
 e2e_equal "under the pointer: a command" "push button	Printing" \
     "$(reader at-point "$pid" $((main_x + E2E_PRINTING_AT[0])) $((main_y + E2E_PRINTING_AT[1])))"

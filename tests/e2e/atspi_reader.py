@@ -12,9 +12,10 @@ reads or works it as a reader does:
                              the window of that name ("main": the one that holds the sheet)
   press PID WINDOW NAME      the press action of the window's child of that name
   sheet PID                  the game cells' names, one line per level row from the top (the
-                             format of sheetdump), after checking the table's shape
-  extents PID LEFT TOP       every sheet element's place on the screen against the design, for
-                             a main window whose client area is at LEFT, TOP
+                             format of sheetdump), after checking the sheet's shape: one label
+                             a row, named by the row's words
+  extents PID LEFT TOP       every sheet row's place on the screen against the design, for a
+                             main window whose client area is at LEFT, TOP
   at-point PID X Y           "role<TAB>name" of what lies under the screen point X, Y
   wait-name PID NAME SECONDS until the bus reports a window of that name, by its name-change
                              event
@@ -51,12 +52,6 @@ def design():
     return DESIGN
 
 
-def per_row():
-    """Children of the table per level row: the level number, the left count box, the game
-    cells and the right count box."""
-    return design().columns + 3
-
-
 def role_of(acc):
     """The accessible's role by its AT-SPI constant ("push button" for ROLE_PUSH_BUTTON): the
     role itself rather than at-spi2's name for it, which differs between releases (at-spi2-core
@@ -84,15 +79,19 @@ def app_or_fail(pid):
     return app
 
 
-def holds_table(win):
-    return any(child.getRole() == pyatspi.ROLE_TABLE for child in win)
+def is_sheet(acc):
+    return acc.getRole() == pyatspi.ROLE_PANEL and acc.name == "Game form"
+
+
+def holds_sheet(win):
+    return any(is_sheet(child) for child in win)
 
 
 def window(app, name):
     """The window of that name, or for "main" the one that holds the sheet, whatever its
     caption says at the moment."""
     for win in app:
-        if win is not None and (win.name == name or (name == "main" and holds_table(win))):
+        if win is not None and (win.name == name or (name == "main" and holds_sheet(win))):
             return win
     fail(f"no window {name!r}; the windows are {[w.name for w in app if w is not None]}")
 
@@ -137,54 +136,35 @@ def cmd_press(pid, window_name, name):
     fail(f"no child {name!r} in window {window_name!r}")
 
 
-def sheet_table(pid):
+def sheet_group(pid):
     win = window(app_or_fail(pid), "main")
-    tables = [child for child in win if child.getRole() == pyatspi.ROLE_TABLE]
-    if len(tables) != 1:
-        fail(f"the main window holds {len(tables)} tables, not one")
-    return tables[0]
+    sheets = [child for child in win if is_sheet(child)]
+    if len(sheets) != 1:
+        fail(f"the main window holds {len(sheets)} sheets, not one")
+    return sheets[0]
 
 
-def read_sheet(table):
-    """The game cells' names row by row, and what is wrong with the table's shape."""
+def read_sheet(group):
+    """The game cells' names row by row, and what is wrong with the sheet's shape: one label a
+    level row, named by its level number and its symbols, then one for the footer's words."""
     d = design()
-    rows, columns, step = d.rows, d.columns, per_row()
+    rows, columns = d.rows, d.columns
     problems = []
-    # The reader's walk: every child in order, a level header and its row's cells, then the
-    # footer.
-    if table.childCount != rows * step + len(d.footer):
-        fail(f"the table has {table.childCount} children, not {rows * step + len(d.footer)}")
-    children = [table.getChildAtIndex(i) for i in range(table.childCount)]
+    if group.childCount != rows + 1:
+        fail(f"the sheet has {group.childCount} children, not {rows + 1}")
+    children = [group.getChildAtIndex(i) for i in range(group.childCount)]
     names = []
-    for r in range(rows):
-        level, *cells = children[step * r:step * (r + 1)]
-        if level.getRole() != pyatspi.ROLE_TABLE_ROW_HEADER or level.name != str(rows - 1 - r):
-            problems.append(f"row {r} is headed by {role_of(level)} {level.name!r}")
-        roles = {cell.getRole() for cell in cells}
-        if roles != {pyatspi.ROLE_TABLE_CELL}:
-            problems.append(f"row {r} holds {sorted({role_of(c) for c in cells})}")
-        if cells[0].name or cells[-1].name:
-            problems.append(f"row {r}: a count box is not blank")
-        names.append([cell.name for cell in cells[1:-1]])
-    footer = [(child.getRole(), child.name) for child in children[rows * step:]]
-    want = [(pyatspi.ROLE_TABLE_COLUMN_HEADER, " ".join(caption.split()))
-            for _, caption in d.footer]
-    if footer != want:
-        problems.append(f"the footer reads {footer}, not {want}")
-    # The same through the table's own interface, as a reader's table navigation asks it.
-    grid = table.queryTable()
-    if (grid.nRows, grid.nColumns) != (rows, columns + 2):
-        problems.append(f"the table is {grid.nRows} x {grid.nColumns}")
-    last = rows - 1
-    for r, c in ((0, 0), (0, 1), (last // 2, columns // 2), (last, columns), (last, columns + 1)):
-        cell = grid.getAccessibleAt(r, c)
-        expected = "" if c in (0, columns + 1) else names[r][c - 1]
-        if cell is None or cell.name != expected:
-            problems.append(f"cell at {r},{c} reads {None if cell is None else cell.name!r}")
-    for r in (0, last):
-        header = grid.getRowHeader(r)
-        if header is None or header.name != str(last - r):
-            problems.append(f"row {r}'s header reads {None if header is None else header.name!r}")
+    for r, level in enumerate(children[:rows]):
+        words = level.name.split(" ")
+        if level.getRole() != pyatspi.ROLE_LABEL or level.childCount != 0:
+            problems.append(f"row {r} is a {role_of(level)} of {level.childCount} children")
+        if words[0] != str(rows - 1 - r) or len(words) != columns + 1:
+            problems.append(f"row {r} reads {level.name!r}")
+        names.append(words[1:])
+    footer = children[rows]
+    want = " ".join(word for _, caption in d.footer for word in caption.split())
+    if footer.getRole() != pyatspi.ROLE_LABEL or footer.name != want:
+        problems.append(f"the footer reads {role_of(footer)} {footer.name!r}, not {want!r}")
     return names, problems
 
 
@@ -193,33 +173,40 @@ def sheet_text(names):
 
 
 def cmd_sheet(pid):
-    names, problems = read_sheet(sheet_table(pid))
+    names, problems = read_sheet(sheet_group(pid))
     if problems:
         fail(f"{len(problems)} problems: " + "; ".join(problems[:6]))
     sys.stdout.write(sheet_text(names))
 
 
+def union(*boxes):
+    left = min(x for x, _, _, _ in boxes)
+    top = min(y for _, y, _, _ in boxes)
+    right = max(x + w for x, _, w, _ in boxes)
+    bottom = max(y + h for _, y, _, h in boxes)
+    return left, top, right - left, bottom - top
+
+
 def cmd_extents(pid, left, top):
     left, top = int(left), int(top)
     d = design()
-    table = sheet_table(pid)
-    step = per_row()
+    group = sheet_group(pid)
     problems = []
-    for i in range(table.childCount):
-        child = table.getChildAtIndex(i)
-        r, k = divmod(i, step)
-        if r < d.rows:
-            box = (d.levels[r] if k == 0 else d.counts[(r, "left")] if k == 1
-                   else d.counts[(r, "right")] if k == step - 1 else d.cells[(r, k - 2)])
-        else:
-            box = d.footer[k][0]
+    # Each level row spans its level number to its right count box; the footer its boxes.
+    boxes = [union(d.levels[r], d.counts[(r, "left")], d.counts[(r, "right")],
+                   *(d.cells[(r, c)] for c in range(d.columns))) for r in range(d.rows)]
+    boxes.append(union(*(box for box, _ in d.footer)))
+    if group.childCount != len(boxes):
+        fail(f"the sheet has {group.childCount} children, not {len(boxes)}")
+    for i, box in enumerate(boxes):
+        child = group.getChildAtIndex(i)
         x, y, w, h = box
         want = (left + x, top + y, w, h)
         got = tuple(child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
         if got != want:
             problems.append(f"child {i} ({child.name!r}) at {got}, designed at {want}")
     if problems:
-        fail(f"{len(problems)} of {table.childCount} elements misplaced: " + "; ".join(problems[:4]))
+        fail(f"{len(problems)} of {len(boxes)} rows misplaced: " + "; ".join(problems[:4]))
 
 
 def cmd_at_point(pid, x, y):
@@ -268,7 +255,7 @@ def cmd_follow(pid, before_file, after_file, seconds):
     def start():
         # Inside the event loop, where the reader keeps the names it has read.
         try:
-            before, problems = read_sheet(sheet_table(pid))
+            before, problems = read_sheet(sheet_group(pid))
             if problems:
                 result["failure"] = f"{len(problems)} problems: " + "; ".join(problems[:6])
                 pyatspi.Registry.stop()
@@ -283,7 +270,7 @@ def cmd_follow(pid, before_file, after_file, seconds):
 
         def again():
             try:
-                after, _ = read_sheet(sheet_table(pid))
+                after, _ = read_sheet(sheet_group(pid))
             except SystemExit as failure:
                 result["failure"] = str(failure)
                 pyatspi.Registry.stop()

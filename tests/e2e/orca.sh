@@ -1,83 +1,21 @@
 #!/usr/bin/env bash
-# Both windows with the real screen reader (run under with-xvfb.sh and with-openbox.sh): Debian's
-# Orca on a private session bus and accessibility bus, speaking through speech-dispatcher's dummy
-# output, its speech read from its debug log. One run of Orca walks the steps a keyboard user
-# takes, each with the phrases Orca must speak.
+# Both windows with the real screen reader (run under with-cups.sh, with-xvfb.sh and
+# with-openbox.sh): Debian's Orca on a private session bus and accessibility bus, speaking
+# through speech-dispatcher's dummy output, its speech read from its debug log. One run of Orca
+# walks the journey of a keyboard user, each step with the phrases Orca must speak: the splash,
+# the commands, flat review of the sheet and of a new one, the menu three times, two prints,
+# Save as PDF through its dialog, the Website command and Alt+F4; then, in a second launch
+# against a print server that never answers, Orca's own keys during the print's wait and the
+# failure box after it.
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/lib.sh"
 e2e_init "$@"
+[[ -n ${QUILLRUN_PRINT_QUEUE:-} && -n ${CUPS_SERVER:-} ]] ||
+    e2e_skip "no private print system: run through tests/support/with-cups.sh"
 
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    e2e_skip "no window manager: run through tests/support/with-openbox.sh"
-[[ -x /usr/bin/orca ]] || e2e_skip "Orca is missing (package orca)"
-[[ -x /usr/lib/speech-dispatcher-modules/sd_dummy ]] ||
-    e2e_skip "speech-dispatcher's dummy output is missing (package speech-dispatcher)"
-command -v dbus-daemon >/dev/null || e2e_skip "dbus-daemon is missing (package dbus)"
-command -v gsettings >/dev/null || e2e_skip "gsettings is missing (package libglib2.0-bin)"
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || e2e_skip "the accessibility bus is missing (package at-spi2-core)"
+source "$here/orca_session.sh"
+orca_session_start
 
-# Orca's home: its settings, speech-dispatcher's with the dummy output, and the session bus's.
-home=$E2E_WORK/orca-home
-mkdir -p "$home/.config/speech-dispatcher" "$home/run"
-chmod 0700 "$home/run"
-cat >"$home/.config/speech-dispatcher/speechd.conf" <<'CONF'
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-CONF
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run
-
-bus_tag="$$-bus-$RANDOM"
-{ read -r bus_address && read -r bus_pid; } < <(
-    QUILLRUN_E2E_TAG="$bus_tag" dbus-daemon --session --fork --print-address=1 --print-pid=1 \
-        </dev/null 2>/dev/null)
-[[ -n ${bus_pid:-} ]] || e2e_abort "a private session bus starts"
-e2e_pids+=("$bus_pid")
-e2e_tags[$bus_pid]=$bus_tag
-export DBUS_SESSION_BUS_ADDRESS=$bus_address
-# Qt joins the accessibility bus only if it is there when the program starts.
-dbus-send --session --print-reply --reply-timeout=5000 --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null || e2e_abort "the accessibility bus starts"
-gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true ||
-    e2e_abort "the screen reader is switched on in the desktop's settings"
-
-speech=$E2E_WORK/orca.log
-QUILLRUN_E2E_TAG="$bus_tag" /usr/bin/python3 "$here/orca_launch.py" "$speech" \
-    >"$E2E_WORK/orca.out" 2>&1 &
-orca_pid=$!
-e2e_pids+=("$orca_pid")
-e2e_tags[$orca_pid]=$bus_tag
-
-# What Orca has spoken, one utterance a line.
-spoken() {
-    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p" "$speech" 2>/dev/null
-}
-# said_after COUNT PHRASE [SECONDS]: Orca speaks PHRASE, as one utterance, after the first COUNT.
-said_after() {
-    local count=$1 phrase=$2 deadline
-    deadline=$(e2e_deadline "${3:-20}")
-    until spoken | tail -n +"$((count + 1))" | grep -qxF -- "$phrase"; do
-        e2e_before "$deadline" || {
-            echo "Orca said instead:"
-            spoken | tail -n +"$((count + 1))" | sed 's/^/  /'
-            return 1
-        }
-        sleep 0.1
-    done
-}
-utterances() {
-    spoken | wc -l
-}
-# Until Orca has dealt with what came before: its log stays as it is for half a second. A key
-# that reaches Orca while it still takes in a new window can go unspoken.
-orca_settle() {
-    local deadline size last=-1
-    deadline=$(e2e_deadline 10)
-    while size=$(stat -c %s "$speech" 2>/dev/null) && [[ $size != "$last" ]]; do
-        e2e_before "$deadline" || return 0
-        last=$size
-        sleep 0.5
-    done
-}
 # step NAME ACTION... : runs ACTION, then checks each phrase of the table row NAME.
 declare -A phrases=()
 step() {
@@ -89,17 +27,15 @@ step() {
     while IFS= read -r phrase; do
         [[ -n $phrase ]] || continue
         e2e_check "$name: Orca says \"$phrase\"" said_after "$before" "$phrase"
-    done <<<"${phrases[$name]}"
+    done <<<"${phrases[$name]:-}"
 }
-
-said_after 0 "Screen reader on." 30 >/dev/null || e2e_abort "Orca starts" "$(tail -n 20 "$E2E_WORK/orca.out")"
 
 # The phrases of each step, as the Orca of the machine speaks them: Debian 12's Orca 43 says a
 # command's role and shortcut in one breath, Debian 13's Orca 48 says "button" and puts the
 # shortcut before the tooltip. At start Orca names the splash frame or goes straight to its
 # focused command, as its events come; "Load ::" it always speaks.
-orca_version=$(/usr/bin/orca --version 2>/dev/null | grep -o '[0-9][0-9]*' | head -n 1)
-case $orca_version in
+queue=$QUILLRUN_PRINT_QUEUE
+case $ORCA_VERSION in
 43)
     phrases[start]="Load :: push button."
     phrases[load]="$E2E_DESIGN_CAPTION frame.
@@ -110,23 +46,74 @@ Print New Game Form."
     phrases[tab2]="Website push button.
 Load website to browser."
     phrases[back]="Printing push button Ctrl+P."
+    # Orca 43 speaks a notification as it shows, its role first.
+    phrases[new]="notification New sheet.
+Printing push button Ctrl+P."
+    phrases[menu]="Commands popup menu.
+Generate New Ctrl+N."
+    phrases[menu-down]="Printing Ctrl+P."
+    phrases[print]="$E2E_PRINTING_CAPTION
+notification Sheet sent to the printer $queue."
+    phrases[print-again]="notification Sheet sent to the printer $queue."
+    phrases[save]="Save the sheet as PDF dialog Files of type:"
+    phrases[saved]="$E2E_CREDITS_CAPTION frame.
+Printing push button Ctrl+P."
+    phrases[hold-where]="Generate New push button Ctrl+N Generate new game form."
+    phrases[box]="alert KESTOVAR Quillrun.
+OK push button."
     ;;
 *)
-    # Orca 48 takes the focused command as it meets the new window while presenting the key
-    # that opened it, and names only the window.
+    # Orca 48 says "button", the shortcut apart or before the tooltip, and a dialog's title
+    # without "frame".
     phrases[start]="Load :: button."
-    phrases[load]="$E2E_DESIGN_CAPTION frame"
+    # As the window comes, Orca 48 says the focused command's shortcut without its tooltip.
+    phrases[load]="$E2E_DESIGN_CAPTION frame
+Generate New button.
+Ctrl+N"
     phrases[tab]="Printing button.
 Ctrl+P Print New Game Form."
     phrases[tab2]="Website button.
 Load website to browser."
     phrases[back]="Printing button."
+    phrases[new]="New sheet.
+Printing button."
+    # Orca 48 speaks a menu item's shortcut on its own.
+    phrases[menu]="Commands popup menu.
+Generate New.
+Ctrl+N."
+    phrases[menu-down]="Printing.
+Ctrl+P."
+    phrases[print]="$E2E_PRINTING_CAPTION
+Sheet sent to the printer $queue."
+    phrases[print-again]="Sheet sent to the printer $queue."
+    phrases[save]="Save the sheet as PDF dialog Files of type:"
+    phrases[saved]="$E2E_CREDITS_CAPTION
+Printing button."
+    phrases[hold-where]="Generate New button.
+Ctrl+N"
+    phrases[box]="alert KESTOVAR Quillrun.
+OK button."
     ;;
 esac
+phrases[escape]=$(head -n 1 <<<"${phrases[back]}")
+phrases[website-focus]=${phrases[tab2]}
+phrases[hold-review]="Generate New Printing Website Exit Optimization for Screen Resolution 1280x1024 pix."
 phrases[credits]="$E2E_CREDITS_CAPTION"
 
 key() {
     xdotool key --clearmodifiers "$@"
+}
+# A desktop opener that records its calls, so that "[ Website ]" opens nothing.
+opener=$E2E_WORK/opener
+mkdir -p "$opener/bin" "$opener/calls"
+cat >"$opener/bin/xdg-open" <<SH
+#!/bin/sh
+printf '%s\n' "\$@" >"\$(mktemp "$opener/calls/call.XXXXXX")"
+SH
+chmod +x "$opener/bin/xdg-open"
+# The print's failure box, as print.sh finds it, once the print's deadline has passed.
+wait_box() {
+    box=$(e2e_wait_window "$E2E_PID" "^KESTOVAR Quillrun\$" 25) || e2e_abort "the failed print's box appears"
 }
 # Qt's bridge hands every key to the reader first and keeps a copy of it (88 bytes, made in
 # libQt6Gui itself) until the reader answers, and frees none it still holds when the program
@@ -135,12 +122,38 @@ key() {
 # there are not exported). So, where the program is built with the sanitizers, its leaks do not
 # set its status: each leak it reports must be one of those copies instead.
 start_program() {
-    e2e_start LSAN_OPTIONS=exitcode=0
+    e2e_start LSAN_OPTIONS=exitcode=0 PATH="$opener/bin:$PATH" "$@"
     splash=$(e2e_wait_window "$E2E_PID" "^${E2E_SPLASH_CAPTION}\$") || e2e_abort "the splash appears"
 }
 load() {
     key Return
     main=$(e2e_wait_window "$E2E_PID" "^${E2E_DESIGN_PREFIX}") || e2e_abort "Return on \"Load ::\" shows the main window"
+}
+
+# only_bridge_key_copies LOG: every leak LeakSanitizer reported in LOG is a key copy of Qt's
+# bridge, 88 bytes a copy, allocated by libQt6Gui straight from operator new, or the text such a
+# copy holds (an indirect leak: Qt's string data, which only the copy points to).
+only_bridge_key_copies() {
+    awk '
+        function close_leak() { if (open && !(ok && frames == want)) bad++; open = 0 }
+        /^Direct leak of / {
+            close_leak(); open = 1; frames = 0; want = 2; kind = "copy"
+            ok = match($0, /^Direct leak of [0-9]+ byte\(s\) in [0-9]+ object\(s\)/) &&
+                $4 == 88 * $7
+            next
+        }
+        /^Indirect leak of / { close_leak(); open = 1; frames = 0; want = 3; kind = "text"; ok = 1; next }
+        open && /^ *#[0-9]+ / {
+            frames++
+            if (kind == "copy" && frames == 1 && $0 !~ /operator new/) ok = 0
+            if (kind == "copy" && frames >= 2 && $0 !~ /libQt6Gui\.so/) ok = 0
+            if (kind == "text" && frames == 1 && $0 !~ /malloc/) ok = 0
+            if (kind == "text" && frames == 2 && $0 !~ /QArrayData::allocate.*libQt6Core\.so/) ok = 0
+            next
+        }
+        open && /^$/ { close_leak() }
+        END { close_leak(); if (bad) { print bad " leak(s) of the program'"'"'s own"; exit 1 } }
+    ' "$1"
 }
 
 e2e_section "the splash, at start"
@@ -151,8 +164,10 @@ e2e_section "Tab and Shift+Tab"
 step tab key Tab
 step tab2 key Tab
 step back key shift+Tab
-# Orca's flat review (the keypad's 8 reads the line under review, 9 the next line) reads the
-# commands row, then the sheet's top row; after a new sheet, the new sheet's.
+
+# Orca's flat review (the keypad's 8 reads the line under review, 9 the next line, 6 the next
+# word) reads the commands row, then the sheet's top row symbol by symbol; after a new sheet,
+# the new sheet's.
 top_row() {
     printf '48 %s\n' "$(head -n 1 "$1" | tr '\t' ' ' | sed 's/  */ /g; s/ $//')"
 }
@@ -160,52 +175,130 @@ e2e_sheet 1 "$E2E_WORK/sheet1"
 e2e_sheet 2 "$E2E_WORK/sheet2"
 phrases[review]="Generate New Printing Website Exit Optimization for Screen Resolution 1280x1024 pix."
 phrases[review-next]=$(top_row "$E2E_WORK/sheet1")
-phrases[new]=$(head -n 1 <<<"${phrases[back]}")
+# A word is spoken as Orca's flat review cuts it: with the blank after it.
+phrases[review-word]="$(head -n 1 "$E2E_WORK/sheet1" | cut -f 1) "
 phrases[review-new]=${phrases[review]}
 phrases[review-new-next]=$(top_row "$E2E_WORK/sheet2")
-# timed_step NAME ACTION...: step, and how long Orca took to speak.
-timed_step() {
-    local started
-    started=$(date +%s%N)
-    step "$@"
-    echo "info  $1 spoken after $((($(date +%s%N) - started) / 1000000)) ms"
-}
 e2e_section "flat review of the sheet, and of a new one"
-timed_step review key KP_Up
+step review key KP_Up
 step review-next key KP_Page_Up
+step review-word key KP_Right
+step leave key Escape
 step new key ctrl+n
-timed_step review-new key KP_Up
+step review-new key KP_Up
 step review-new-next key KP_Page_Up
+step leave key Escape
+
+# Every opening of the menu is a menu with the first command under the highlight; the arrow
+# keys move the highlight, each command with its shortcut.
+e2e_section "the menu, three times"
+step menu key Menu
+step menu-down key Down
+step escape key Escape
+step menu key Menu
+step menu-down key Down
+step escape key Escape
+step menu key shift+F10
+step escape key Escape
+
+# Every print the print system took is confirmed, the second as the first, though the caption
+# says the same.
+e2e_section "two prints"
+step print key ctrl+p
+step print-again key ctrl+p
+e2e_equal "each print confirmed once" 2 "$(spoken | grep -cxF -- "${phrases[print-again]}")"
 
 e2e_section "a new caption"
 step credits e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 sleep 1
 e2e_equal "once" 1 "$(spoken | grep -cxF -- "$E2E_CREDITS_CAPTION")"
-e2e_check "Orca never failed on an event of the program" \
-    bash -c "! grep -q 'object has no attribute' '$speech'"
 
-# only_bridge_key_copies LOG: every leak LeakSanitizer reported in LOG is a key copy of Qt's
-# bridge: 88 bytes, allocated by libQt6Gui straight from operator new.
-only_bridge_key_copies() {
-    awk '
-        /^(Direct|Indirect) leak of / { close_leak(); open = 1; ok = ($0 ~ /^Direct leak of 88 byte\(s\) in [0-9]+ object\(s\)/); frames = 0; next }
-        open && /^ *#[0-9]+ / {
-            frames++
-            if (frames == 1 && $0 !~ /operator new/) ok = 0
-            if (frames >= 2 && $0 !~ /libQt6Gui\.so/) ok = 0
-            next
-        }
-        open && /^$/ { close_leak() }
-        function close_leak() { if (open && !(ok && frames == 2)) bad++; open = 0 }
-        END { close_leak(); if (bad) { print bad " leak(s) of the program'"'"'s own"; exit 1 } }
-    ' "$1"
+e2e_section "Save as PDF through its dialog"
+saved=$E2E_WORK/saved.pdf
+step save key ctrl+s
+e2e_wait_window "$E2E_PID" "^Save the sheet as PDF\$" >/dev/null || e2e_abort "Ctrl+S opens the save dialog"
+sleep 0.5
+xdotool type --delay 5 "$saved"
+step saved key Return
+until_saved() {
+    local deadline
+    deadline=$(e2e_deadline 10)
+    until [[ -s $saved ]]; do
+        e2e_before "$deadline" || return 1
+        sleep 0.1
+    done
 }
+e2e_check "the typed path and Return save the PDF" until_saved
 
-e2e_section "Exit"
+e2e_section "the Website command"
+step website-focus key Tab
+step website key Return
+opener_called() {
+    local deadline
+    deadline=$(e2e_deadline 10)
+    until compgen -G "$opener/calls/call.*" >/dev/null; do
+        e2e_before "$deadline" || return 1
+        sleep 0.1
+    done
+}
+e2e_check "Return on \"Website\" runs the opener" opener_called
+
+e2e_section "Alt+F4"
 app_log=$E2E_WORK/app-$e2e_launches.log
-key ctrl+q
-e2e_expect_exit "Ctrl+Q under Orca" "$E2E_PID"
+key alt+F4
+e2e_expect_exit "Alt+F4 under Orca" "$E2E_PID"
 e2e_check "whatever leaked at the end is Qt's copies of keys for Orca" \
     only_bridge_key_copies "$app_log"
+
+# A print server that accepts and never answers: the print waits for its deadline. Orca's own
+# keys speak meanwhile; the program's keys move nothing then or afterwards.
+e2e_section "Orca's keys while a print waits"
+fake_port=$E2E_WORK/fake.port
+python3 "$here/../printing/fakes/fakeprintserver.py" silent --port-file "$fake_port" \
+    --upstream "$CUPS_SERVER" --lifetime 300 >/dev/null 2>&1 &
+e2e_pids+=("$!")
+until_port() {
+    local deadline
+    deadline=$(e2e_deadline 5)
+    until [[ -s $fake_port ]]; do
+        e2e_before "$deadline" || return 1
+        sleep 0.05
+    done
+}
+until_port || e2e_abort "the silent print server starts"
+step start start_program CUPS_SERVER=127.0.0.1:$(<"$fake_port")
+step load load
+held_line=$(($(wc -l <"$ORCA_LOG") + 1))
+step hold key ctrl+p
+step hold-review key KP_Up
+step leave key Escape
+step hold-where key KP_Enter
+step hold-tab key Tab
+e2e_equal "the held window keeps its caption" "$E2E_DESIGN_CAPTION" "$(e2e_caption "$main")"
+step box wait_box
+step box-closed key Return
+# not_said_since LINE PHRASE: Orca has not spoken PHRASE since line LINE of its log.
+not_said_since() {
+    ! tail -n +"$1" "$ORCA_LOG" | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p" |
+        grep -qxF -- "$2"
+}
+e2e_check "the Tab pressed during the print moved nothing: Orca names no other command" \
+    not_said_since "$held_line" "$(head -n 1 <<<"${phrases[tab]}")"
+key ctrl+q
+e2e_expect_exit "Ctrl+Q after the failed print" "$E2E_PID"
+e2e_check "Orca never failed on an event of the program" \
+    bash -c "! grep -q 'object has no attribute' '$ORCA_LOG'"
+# Orca logs what it would say even without a working speech server; speech-dispatcher's own logs
+# say whether its dummy output loaded and could open its sound device.
+speech_server_works() {
+    local logs=$XDG_RUNTIME_DIR/speech-dispatcher/log
+    grep -q "started with 1 output module" "$logs/speech-dispatcher.log" &&
+        ! grep -qi "couldn't open" "$logs/dummy.log" "$logs/speech-dispatcher.log"
+}
+e2e_check "Orca spoke through speech-dispatcher's dummy output all along" speech_server_works
+# QUILLRUN_ORCA_LOG_DIR keeps Orca's whole log of the run, for a look at what it said.
+if [[ -n ${QUILLRUN_ORCA_LOG_DIR:-} ]]; then
+    mkdir -p "$QUILLRUN_ORCA_LOG_DIR" && cp "$ORCA_LOG" "$QUILLRUN_ORCA_LOG_DIR/orca.log"
+fi
 
 e2e_finish

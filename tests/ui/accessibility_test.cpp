@@ -1,6 +1,7 @@
 // Both windows as a screen reader meets them through Qt's accessibility interfaces.
 #include "app/program.h"
 #include "support/gamecaptions.h"
+#include "support/modalbox.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/accessibility/surfaceaccessible.h"
 #include "ui/accessibility/titleannouncement.h"
@@ -13,12 +14,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -40,7 +44,8 @@ struct SeenEvent {
     QAccessibleInterface* iface;
     // Taken when the event came: a cell's interface may be gone by the time the test looks.
     QAccessibleInterface* parent;
-    int modelChange;
+    // What it tells a reader to say, for an announcement.
+    QString announced;
 };
 std::vector<SeenEvent>* seenEvents = nullptr;
 
@@ -48,13 +53,19 @@ void recordEvent(QAccessibleEvent* event) {
     if (seenEvents == nullptr) {
         return;
     }
-    int change = -1;
-    if (event->type() == QAccessible::TableModelChanged) {
-        change = static_cast<QAccessibleTableModelChangeEvent*>(event)->modelChangeType();
-    }
     QAccessibleInterface* iface = event->accessibleInterface();
+    QString announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        announced = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+    if (event->type() == QAccessible::ObjectShow && iface != nullptr &&
+        iface->role() == QAccessible::Notification) {
+        announced = iface->text(QAccessible::Name);
+    }
     seenEvents->push_back(
-        {event->type(), iface, iface != nullptr ? iface->parent() : nullptr, change});
+        {event->type(), iface, iface != nullptr ? iface->parent() : nullptr, announced});
 }
 
 // Sends Qt's accessibility events to `seen` instead of a bridge while it lives; Qt's
@@ -130,14 +141,28 @@ void press(QAccessibleInterface* iface) {
     QCoreApplication::processEvents();
 }
 
-std::vector<std::string> cellNames(QAccessibleTableInterface* table) {
+// The game cells' names as the sheet's rows read them: each row's words after its level number,
+// row by row from level 48.
+std::vector<std::string> cellNames(QAccessibleInterface* sheet) {
     std::vector<std::string> names;
     for (int row = 0; row < SheetGrid::LevelRows; ++row) {
-        for (int column = 1; column <= SheetGrid::GameColumns; ++column) {
-            names.push_back(name(table->cellAt(row, column)).toStdString());
+        const QStringList words = name(sheet->child(row)).split(u' ');
+        EXPECT_EQ(words.value(0), QString::number(48 - row)) << "row " << row;
+        for (qsizetype word = 1; word < words.size(); ++word) {
+            names.push_back(words[word].toStdString());
         }
     }
     return names;
+}
+
+// What row `row` of `grid` shows, as one line: its level number, then its symbols.
+QString rowLine(const SheetGrid& grid, int row) {
+    QString line = QString::number(48 - row);
+    for (int column = 0; column < SheetGrid::GameColumns; ++column) {
+        line +=
+            u' ' + QString::fromUtf8(grid.element(SheetGrid::gameCellIndex(row, column)).caption);
+    }
+    return line;
 }
 
 class MainWindowReader : public ::testing::Test {
@@ -155,7 +180,6 @@ protected:
         ASSERT_EQ(root->childCount(), 15);
     }
     QAccessibleInterface* sheet() const { return root->child(6); }
-    QAccessibleTableInterface* table() const { return sheet()->tableInterface(); }
     QAccessibleInterface* command(const char* wanted) const {
         for (int i = 0; i < root->childCount(); ++i) {
             QAccessibleInterface* child = root->child(i);
@@ -165,6 +189,15 @@ protected:
         }
         ADD_FAILURE() << "no button " << wanted;
         return nullptr;
+    }
+    std::vector<QString> announcements() const {
+        std::vector<QString> said;
+        for (const SeenEvent& seen : events) {
+            if (!seen.announced.isEmpty()) {
+                said.push_back(seen.announced);
+            }
+        }
+        return said;
     }
     int countEvents(QAccessible::Event type, const QAccessibleInterface* iface) const {
         int count = 0;
@@ -185,13 +218,13 @@ TEST_F(MainWindowReader, TheWindowReadsInScreenOrderWithItsCommandsAsButtons) {
         const char* description;
     };
     const Expected expected[] = {
-        {QAccessible::Graphic, "KESTOVAR Quillrun banner", ""},
+        {QAccessible::Graphic, "KESTOVAR Quillrun Game Form Generator", ""},
         {QAccessible::Button, "Generate New", "Generate new game form"},
         {QAccessible::Button, "Printing", "Print New Game Form"},
         {QAccessible::Button, "Website", "Load website to browser"},
         {QAccessible::Button, "Exit", "Exit from Program"},
         {QAccessible::StaticText, "Optimization for Screen Resolution 1280x1024 pix.", ""},
-        {QAccessible::Table, "Game form", ""},
+        {QAccessible::Grouping, "Game form", ""},
         {QAccessible::StaticText, "T - adds 500 points", ""},
         {QAccessible::StaticText, "1,5,10,15,25 - add indicated points to account", ""},
         {QAccessible::StaticText, "B - deducts 200 points", ""},
@@ -199,7 +232,7 @@ TEST_F(MainWindowReader, TheWindowReadsInScreenOrderWithItsCommandsAsButtons) {
         {QAccessible::StaticText, "P - adds 100 points", ""},
         {QAccessible::StaticText, "-1,-5,-10,-15,-25 - deduct indicated points from account", ""},
         {QAccessible::StaticText, "Z - zeroes your account", ""},
-        {QAccessible::Graphic, "Game symbols banner", ""},
+        {QAccessible::Graphic, "KESTOVAR Pencil-and-paper points game sheets", ""},
     };
     ASSERT_EQ(root->childCount(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < root->childCount(); ++i) {
@@ -219,84 +252,64 @@ TEST_F(MainWindowReader, TheWindowReadsInScreenOrderWithItsCommandsAsButtons) {
     EXPECT_EQ(root->child(15), nullptr);
 }
 
-TEST_F(MainWindowReader, TheSheetIsATableOfLevelRowsWithTheCountBoxesAndTheFooterAsHeaders) {
-    ASSERT_NE(table(), nullptr);
-    EXPECT_EQ(table()->rowCount(), 49);
-    EXPECT_EQ(table()->columnCount(), 24);
-    EXPECT_EQ(sheet()->childCount(), 1228);
-
+TEST_F(MainWindowReader, TheSheetReadsOneLineARowItsLevelNumberThenItsSymbols) {
+    EXPECT_EQ(sheet()->tableInterface(), nullptr) << "no table: a reader reads it line by line";
+    ASSERT_EQ(sheet()->childCount(), 50);
     const SheetGrid& grid = window.sheet();
-    QAccessibleInterface* footer[] = {sheet()->child(1225), sheet()->child(1226),
-                                      sheet()->child(1227)};
-    EXPECT_EQ(name(footer[0]), "Level Game Count");
-    EXPECT_EQ(name(footer[1]), "");
-    EXPECT_EQ(name(footer[2]), "Game Count");
-    for (QAccessibleInterface* box : footer) {
-        EXPECT_EQ(box->role(), QAccessible::ColumnHeader);
-        EXPECT_EQ(box->tableCellInterface(), nullptr);
-    }
-    EXPECT_EQ(sheet()->child(1228), nullptr);
-
-    for (int row = 0; row < 49; ++row) {
+    for (int row = 0; row < 50; ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
-        // Reading the children in order meets the level, then the row's cells left to right.
-        QAccessibleInterface* level = sheet()->child(25 * row);
-        EXPECT_EQ(level->role(), QAccessible::RowHeader);
-        EXPECT_EQ(name(level), QString::number(48 - row));
-        EXPECT_EQ(table()->rowDescription(row), QString::number(48 - row));
-        for (int column = 0; column < 24; ++column) {
-            QAccessibleInterface* cell = table()->cellAt(row, column);
-            ASSERT_NE(cell, nullptr);
-            EXPECT_EQ(sheet()->child(25 * row + 1 + column), cell);
-            EXPECT_EQ(sheet()->indexOfChild(cell), 25 * row + 1 + column);
-            EXPECT_EQ(cell->parent(), sheet());
-            EXPECT_EQ(cell->role(), QAccessible::Cell);
-            QAccessibleTableCellInterface* place = cell->tableCellInterface();
-            ASSERT_NE(place, nullptr);
-            EXPECT_EQ(place->rowIndex(), row);
-            EXPECT_EQ(place->columnIndex(), column);
-            EXPECT_EQ(place->table(), sheet());
-            EXPECT_EQ(place->rowHeaderCells(), QList<QAccessibleInterface*>{level});
-            const int footerBox = column == 0 ? 0 : column == 23 ? 2 : 1;
-            EXPECT_EQ(place->columnHeaderCells(), QList<QAccessibleInterface*>{footer[footerBox]});
-            EXPECT_EQ(table()->columnDescription(column), name(footer[footerBox]));
-            if (column == 0 || column == 23) {
-                EXPECT_EQ(name(cell), "") << "a count box is empty, for the players to write in";
-            } else {
-                const auto caption =
-                    grid.element(SheetGrid::gameCellIndex(row, column - 1)).caption;
-                EXPECT_EQ(name(cell).toStdString(), std::string(caption));
-            }
-        }
+        QAccessibleInterface* line = sheet()->child(row);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->role(), QAccessible::StaticText);
+        EXPECT_EQ(line->childCount(), 0);
+        EXPECT_EQ(line->parent(), sheet());
+        EXPECT_EQ(sheet()->indexOfChild(line), row);
+        EXPECT_FALSE(line->state().invisible);
+        EXPECT_EQ(line->actionInterface(), nullptr);
+        // The blank count boxes add nothing; the footer's blank middle box neither.
+        EXPECT_EQ(name(line), row < 49 ? rowLine(grid, row) : "Level Game Count Game Count");
     }
-    EXPECT_EQ(table()->cellAt(49, 0), nullptr);
-    EXPECT_EQ(table()->cellAt(0, 24), nullptr);
-    EXPECT_EQ(table()->cellAt(-1, 0), nullptr);
+    EXPECT_EQ(sheet()->child(50), nullptr);
+    EXPECT_EQ(sheet()->child(-1), nullptr);
+    EXPECT_EQ(cellNames(sheet()), gameCaptions(nthSheet(1)));
 }
 
-TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundThere) {
+TEST_F(MainWindowReader, EveryRowReportsItsDesignedBoxOnTheScreenAndEachOfItsElementsFindsIt) {
     window.move(pixelsFromTwips(form1::Window.left), pixelsFromTwips(form1::Window.top));
-    for (int index = 0; index < SheetGrid::IndexCount; ++index) {
-        if (!SheetGrid::holdsElement(index)) {
-            continue;
-        }
-        SCOPED_TRACE("index " + std::to_string(index));
-        const form1::ElementDesign design = form1::gridElement(index);
-        const QRect expected =
-            screenBox(window, design.left, design.top, design.width, design.height);
-        const int row = SheetGrid::rowOf(index);
-        const int offset = SheetGrid::offsetOf(index);
-        const int column = offset == SheetGrid::RightCountOffset ? 23 : offset - 1;
-        QAccessibleInterface* element = index >= SheetGrid::FooterFirstIndex
-                                            ? sheet()->child(1225 + offset)
-                                        : offset == 0 ? sheet()->child(25 * row)
-                                                      : table()->cellAt(row, column);
-        EXPECT_EQ(element->rect(), expected);
-        // Pointer review: the window hands the point to the sheet, the sheet to the element.
+    // Pointer review over any element of a row finds the row's line, through the sheet.
+    const struct {
+        const char* element;
+        int index;
+        int row;
+    } points[] = {
+        {"the top level number", SheetGrid::indexAt(0, 0), 0},
+        {"a left count box", SheetGrid::indexAt(10, 1), 10},
+        {"a game cell", SheetGrid::gameCellIndex(10, 5), 10},
+        {"the last game cell", SheetGrid::gameCellIndex(48, 21), 48},
+        {"a right count box", SheetGrid::indexAt(48, SheetGrid::RightCountOffset), 48},
+        {"the footer's first box", SheetGrid::FooterFirstIndex, 49},
+        {"the footer's blank box", SheetGrid::FooterFirstIndex + 1, 49},
+        {"the footer's last box", SheetGrid::FooterFirstIndex + 2, 49},
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.element);
+        const form1::ElementDesign design = form1::gridElement(point.index);
         // Away from the pixel lines that neighbours share, the point is this element's alone.
-        const QPoint inside = expected.center();
+        const QPoint inside =
+            screenBox(window, design.left, design.top, design.width, design.height).center();
         EXPECT_EQ(root->childAt(inside.x(), inside.y()), sheet());
-        EXPECT_EQ(sheet()->childAt(inside.x(), inside.y()), element);
+        EXPECT_EQ(sheet()->childAt(inside.x(), inside.y()), sheet()->child(point.row));
+    }
+    for (int row = 0; row < 50; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const int first = SheetGrid::indexAt(row, 0);
+        const int last = row < 49 ? SheetGrid::indexAt(row, SheetGrid::RightCountOffset)
+                                  : SheetGrid::FooterFirstIndex + 2;
+        const form1::ElementDesign left = form1::gridElement(first);
+        const form1::ElementDesign right = form1::gridElement(last);
+        EXPECT_EQ(sheet()->child(row)->rect(),
+                  screenBox(window, left.left, left.top, right.left + right.width - left.left,
+                            left.height));
     }
     for (const LabelDesign& design : form1::commandsRow()) {
         SCOPED_TRACE(design.name);
@@ -311,44 +324,29 @@ TEST_F(MainWindowReader, EveryElementReportsItsDesignedBoxOnTheScreenAndIsFoundT
     EXPECT_EQ(sheet()->rect(), QRect(window.mapToGlobal(QPoint(8, 80)), QSize(729, 801)));
 }
 
-TEST_F(MainWindowReader, GenerateNewReadsTheNextSheetAfterOneTableResetAndNothingPerCell) {
-    // A reader that has read the whole sheet holds an interface for every cell.
-    EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(1)));
-    const QAccessible::Id gameCell = QAccessible::uniqueId(table()->cellAt(10, 5));
-    const QAccessible::Id unchanging[] = {
-        QAccessible::uniqueId(sheet()->child(25 * 10)), // the level number
-        QAccessible::uniqueId(table()->cellAt(10, 0)),  // a count box
-        QAccessible::uniqueId(sheet()->child(1225)),    // the footer
-    };
+TEST_F(MainWindowReader, GenerateNewReadsTheNextSheetInNewLevelRowsAndNothingPerRow) {
+    // A reader that has read the whole sheet holds an interface for every row.
+    EXPECT_EQ(cellNames(sheet()), gameCaptions(nthSheet(1)));
+    const QAccessible::Id level = QAccessible::uniqueId(sheet()->child(10));
+    const QAccessible::Id footer = QAccessible::uniqueId(sheet()->child(49));
     events.clear();
 
     press(command("Generate New"));
     EXPECT_EQ(window.sheetsGenerated(), 2);
-    // A reader keeps the name it read of an object (Orca does, through AT-SPI, which does not
-    // pass the reset on): the game cells are new objects, the rest stay what they were.
-    EXPECT_EQ(QAccessible::accessibleInterface(gameCell), nullptr);
-    EXPECT_NE(QAccessible::uniqueId(table()->cellAt(10, 5)), gameCell);
-    EXPECT_EQ(QAccessible::uniqueId(sheet()->child(25 * 10)), unchanging[0]);
-    EXPECT_EQ(QAccessible::uniqueId(table()->cellAt(10, 0)), unchanging[1]);
-    EXPECT_EQ(QAccessible::uniqueId(sheet()->child(1225)), unchanging[2]);
-    EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(2)));
-    // Only the one reset concerns the sheet; the rest, if any, is Qt's own news of the window
-    // (such as its activation), and there is no event per cell.
-    std::vector<SeenEvent> aboutSheet;
+    // A reader keeps the name it read of an object (Orca does, through AT-SPI, which hears of
+    // no new name here): the level rows are new objects, the footer stays what it was.
+    EXPECT_EQ(QAccessible::accessibleInterface(level), nullptr);
+    EXPECT_NE(QAccessible::uniqueId(sheet()->child(10)), level);
+    EXPECT_EQ(QAccessible::uniqueId(sheet()->child(49)), footer);
+    EXPECT_EQ(cellNames(sheet()), gameCaptions(nthSheet(2)));
+    // No event per row: what there is, is news of the window and its focused command.
     for (const SeenEvent& seen : events) {
-        if (seen.iface == sheet() || seen.parent == sheet()) {
-            aboutSheet.push_back(seen);
-        }
+        EXPECT_NE(seen.parent, sheet()) << "an event of type " << seen.type << " for a row";
     }
     EXPECT_LT(events.size(), 5u);
-    ASSERT_EQ(aboutSheet.size(), 1u) << "one announcement, not one per cell";
-    EXPECT_EQ(aboutSheet[0].type, QAccessible::TableModelChanged);
-    EXPECT_EQ(aboutSheet[0].modelChange, QAccessibleTableModelChangeEvent::ModelReset);
-    events.clear();
 
     press(command("Generate New"));
-    EXPECT_EQ(cellNames(table()), gameCaptions(nthSheet(3)));
-    EXPECT_EQ(countEvents(QAccessible::TableModelChanged, sheet()), 1);
+    EXPECT_EQ(cellNames(sheet()), gameCaptions(nthSheet(3)));
     EXPECT_EQ(name(root), QString::fromUtf8(form1::DesignCaption)) << "the caption stays";
 }
 
@@ -417,6 +415,207 @@ TEST_F(MainWindowReader, APressDuringAPrintDoesNothing) {
     EXPECT_EQ(f.exits, 0);
     press(command("Generate New"));
     EXPECT_EQ(window.sheetsGenerated(), 2) << "a press after the print runs";
+}
+
+// What a reader is told besides what it reads: a short confirmation of each command whose
+// result the screen shows no differently, and nothing for the others.
+TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const PrintResult taken{true, 7, QStringLiteral("Office"), {}};
+    const PrintResult refused{false, 0, QStringLiteral("Office"), QStringLiteral("Refused.")};
+    const QPoint gameCell(252, 248);
+    const auto clickGameCell = [&] {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, gameCell);
+    };
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        std::vector<QString> announced;
+    } cases[] = {
+        {"Generate New, pressed by the reader",
+         [&] { press(command("Generate New")); },
+         {QStringLiteral("New sheet.")}},
+        {"Ctrl+N",
+         [&] { QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier); },
+         {QStringLiteral("New sheet.")}},
+        {"a print the print system took",
+         [&] {
+             f.nextPrint = taken;
+             press(command("Printing"));
+         },
+         {QStringLiteral("Sheet sent to the printer Office.")}},
+        {"a second print, with the caption as it was",
+         [&] { QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier); },
+         {QStringLiteral("Sheet sent to the printer Office.")}},
+        {"a print the print system refused",
+         [&] {
+             f.nextPrint = refused;
+             const test::BoxWatcher box;
+             press(command("Printing"));
+         },
+         {}},
+        {"a click in the sheet", clickGameCell, {}},
+        {"the Website command", [&] { press(command("Website")); }, {}},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.command);
+        events.clear();
+        step.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(announcements(), step.announced);
+    }
+    EXPECT_EQ(f.prints, 3);
+    EXPECT_EQ(window.sheetsGenerated(), 3);
+    // The announcement is no part of the window a reader reviews.
+    EXPECT_EQ(root->childCount(), 15);
+}
+
+// The context menu as a reader meets it, the third opening as the first: the window's child while
+// it shows, its commands with their shortcuts, the first one under the highlight a moment after
+// a keyboard opening; each opening's items are new objects whose parent is that menu.
+TEST_F(MainWindowReader, EveryOpeningOfTheMenuIsAChildOfTheWindowWithItsCommandsAndShortcuts) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* name;
+        const char* binding;
+    } items[] = {{"Generate New", ";;Ctrl+N"},
+                 {"Printing", ";;Ctrl+P"},
+                 {"Save as PDF\u2026", ";;Ctrl+S"},
+                 {"Website", nullptr}};
+    std::vector<QAccessible::Id> firstItems;
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        events.clear();
+        bool looked = false;
+        QTimer::singleShot(400, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            looked = true;
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu);
+            EXPECT_EQ(shown->role(), QAccessible::PopupMenu);
+            EXPECT_FALSE(name(shown).isEmpty()) << "a reader says a menu with a name";
+            EXPECT_EQ(shown->parent(), root);
+            EXPECT_EQ(root->childCount(), 16);
+            EXPECT_EQ(root->child(15), shown);
+            EXPECT_EQ(root->indexOfChild(shown), 15);
+            EXPECT_EQ(countEvents(QAccessible::ObjectCreated, shown), 1);
+            EXPECT_EQ(countEvents(QAccessible::Focus, shown), 1);
+            for (int i = 0; i < static_cast<int>(std::size(items)); ++i) {
+                SCOPED_TRACE(items[i].name);
+                QAccessibleInterface* item = shown->child(i);
+                ASSERT_NE(item, nullptr);
+                EXPECT_TRUE(item->isValid());
+                EXPECT_EQ(item->role(), QAccessible::MenuItem);
+                EXPECT_EQ(name(item), QString::fromUtf8(items[i].name));
+                EXPECT_EQ(item->parent(), shown);
+                EXPECT_EQ(shown->indexOfChild(item), i);
+                EXPECT_EQ(item->actionInterface()->keyBindingsForAction(
+                              QAccessibleActionInterface::pressAction()),
+                          items[i].binding != nullptr
+                              ? QStringList{QString::fromUtf8(items[i].binding)}
+                              : QStringList{});
+                EXPECT_EQ(item->state().focused, i == 0);
+                if (opening == 1) {
+                    firstItems.push_back(QAccessible::uniqueId(item));
+                } else {
+                    EXPECT_NE(QAccessible::uniqueId(item), firstItems[static_cast<std::size_t>(i)])
+                        << "an item of an earlier menu";
+                }
+            }
+            EXPECT_EQ(countEvents(QAccessible::Focus, shown->child(0)), 1);
+            menu->close();
+        });
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                 window.mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(&window, &opened);
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(root->childCount(), 15) << "the menu is gone with its opening";
+        EXPECT_EQ(window.sheetsGenerated(), 1) << "closed without running a command";
+    }
+}
+
+// While a print waits, a key from the keyboard reaches the screen reader, through the
+// application filter of Qt's bridge, which a stand-in takes the place of here, and never the
+// window: neither when the reader leaves it (it comes back posted anew) nor when no bridge takes
+// it.
+class StandInBridge final : public QObject {
+public:
+    explicit StandInBridge(bool leaveKeys) : leaveKeys_(leaveKeys) {}
+    // The keys pressed that it took.
+    std::vector<int> taken;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+            return false;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            taken.push_back(static_cast<QKeyEvent*>(event)->key());
+        }
+        if (leaveKeys_) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QCoreApplication::postEvent(
+                receiver, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->text()));
+        }
+        return true;
+    }
+
+private:
+    bool leaveKeys_;
+};
+
+TEST_F(MainWindowReader, DuringAPrintTheReaderGetsTheKeysAndTheWindowNone) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* bridge;
+        bool present;
+        bool leaveKeys;
+    } cases[] = {{"the reader keeps the keys", true, false},
+                 {"the reader leaves the keys", true, true},
+                 {"no bridge takes them", false, false}};
+    for (const auto& bridge : cases) {
+        SCOPED_TRACE(bridge.bridge);
+        StandInBridge standIn(bridge.leaveKeys);
+        if (bridge.present) {
+            QCoreApplication::instance()->installEventFilter(&standIn);
+        }
+        const LightLabel* focused = window.focusedCommand();
+        const int sheets = window.sheetsGenerated();
+        std::atomic<bool> printing = false;
+        std::atomic<bool> release = false;
+        window.setPrintFunction([&](const QString&, const QString&, PrintPages&) {
+            printing = true;
+            for (int waited = 0; !release && waited < 10000; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return PrintResult{true, 1, QStringLiteral("Office"), {}};
+        });
+        QTimer::singleShot(50, [&] {
+            EXPECT_TRUE(printing);
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+            QTest::keyClick(&window, Qt::Key_Up, Qt::KeypadModifier);
+            QCoreApplication::processEvents();
+            release = true;
+        });
+        press(command("Printing"));
+        QCoreApplication::processEvents();
+        QCoreApplication::instance()->removeEventFilter(&standIn);
+        const auto took = [&](int key) {
+            return std::find(standIn.taken.begin(), standIn.taken.end(), key) !=
+                   standIn.taken.end();
+        };
+        EXPECT_EQ(took(Qt::Key_Tab), bridge.present);
+        EXPECT_EQ(took(Qt::Key_Up), bridge.present) << "the keypad's 8, Orca's review key";
+        EXPECT_EQ(window.focusedCommand(), focused) << "Tab moved nothing";
+        EXPECT_EQ(window.sheetsGenerated(), sheets) << "Ctrl+N made no sheet";
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_NE(window.focusedCommand(), focused) << "a Tab after the print moves on";
+    }
 }
 
 // The titles announced to readers by the program itself.
@@ -493,7 +692,6 @@ TEST_F(MainWindowReader, TheFocusedCommandIsFocusedForTheReaderAndEachMoveIsAnno
     EXPECT_EQ(root->focusChild(), renewed);
     EXPECT_EQ(root->indexOfChild(renewed), 3);
     EXPECT_EQ(countEvents(QAccessible::Focus, renewed), 1);
-    EXPECT_EQ(countEvents(QAccessible::TableModelChanged, sheet()), 1);
 
     // A reader speaks a command's shortcut from its key binding, in AT-SPI's form.
     const struct {
@@ -513,12 +711,11 @@ TEST_F(MainWindowReader, TheFocusedCommandIsFocusedForTheReaderAndEachMoveIsAnno
 }
 
 TEST_F(MainWindowReader, TheInterfacesGoWithTheWindow) {
-    QAccessibleInterface* cell = table()->cellAt(10, 5);
-    const QAccessible::Id cellId = QAccessible::uniqueId(cell);
+    const QAccessible::Id rowId = QAccessible::uniqueId(sheet()->child(10));
     const QAccessible::Id buttonId = QAccessible::uniqueId(command("Exit"));
     const QAccessible::Id rootId = QAccessible::uniqueId(root);
     f.window.reset();
-    EXPECT_EQ(QAccessible::accessibleInterface(cellId), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(rowId), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(buttonId), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(rootId), nullptr);
 }
@@ -566,7 +763,7 @@ TEST(SplashReader, TheSplashReadsItsVersionLogoAndLoadWhichShowsTheMainWindow) {
     EXPECT_TRUE(root->child(4)->state().invisible);
     EXPECT_EQ(main.sheetsGenerated(), 1) << "the sheet shown is the one made at start";
     QAccessibleInterface* mainRoot = QAccessible::queryAccessibleInterface(&main);
-    EXPECT_EQ(cellNames(mainRoot->child(6)->tableInterface()), gameCaptions(nthSheet(1)));
+    EXPECT_EQ(cellNames(mainRoot->child(6)), gameCaptions(nthSheet(1)));
 }
 
 TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
@@ -591,12 +788,11 @@ TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
         EXPECT_EQ(main.windowTitle(), QString::fromUtf8(form1::PrintingCaption));
         QTest::keyClick(&main, Qt::Key_Tab);
         QCoreApplication::processEvents();
-        // Nothing of the program's own: no part of a window, no table news (Qt itself may hand
-        // its own news of the windows to an update handler).
+        // Nothing of the program's own: no part of a window (Qt itself may hand its own news of
+        // the windows to an update handler).
         std::vector<SeenEvent> own;
         for (const SeenEvent& seen : events) {
-            if (seen.iface == nullptr || seen.iface->object() == nullptr ||
-                seen.type == QAccessible::TableModelChanged) {
+            if (seen.iface == nullptr || seen.iface->object() == nullptr) {
                 own.push_back(seen);
             }
         }

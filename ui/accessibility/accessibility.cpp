@@ -7,6 +7,9 @@
 #include "ui/form2.h"
 #include "ui/labels/twips.h"
 
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QMenu>
 #include <algorithm>
 
 namespace quillrun {
@@ -84,15 +87,13 @@ protected:
         children.addInReadingOrder(
             [this](QAccessibleInterface* child, const auto& labels) { addChild(child, labels); });
 
-        // One announcement of a new sheet as a whole, not one per cell: the cells read their
-        // captions afresh whenever asked. Orca 43 honours no news of a changed table (Qt 6.4
-        // passes none on): its review of the window is renewed only when its focus moves, so
-        // the focus lands anew on the command in the new window.
+        // A new sheet as a whole, not cell by cell: the rows read their labels afresh whenever
+        // asked, and become new objects for a reader that keeps what it read. Orca's review of
+        // the window is renewed only when its focus moves, so the focus lands anew on the
+        // command in the new window.
         sheetGenerated_ = QObject::connect(window, &Form1::sheetGenerated, window, [this] {
             if (QAccessible::isActive()) {
-                QAccessibleTableModelChangeEvent reset(
-                    sheet_, QAccessibleTableModelChangeEvent::ModelReset);
-                QAccessible::updateAccessibility(&reset);
+                sheet_->renewLevels();
                 renewFocusedCommand();
             }
         });
@@ -102,9 +103,10 @@ private:
     static QString bannerName(const QRect& box) {
         for (const form1::PictureDesign& design : form1::pictures()) {
             if (boxFromTwips(design.left, design.top, design.width, design.height) == box) {
+                // The words each banner shows, as a reader reads an image by its name.
                 return design.picture == form1::Picture::Top
-                           ? QStringLiteral("KESTOVAR Quillrun banner")
-                           : QStringLiteral("Game symbols banner");
+                           ? QStringLiteral("KESTOVAR Quillrun Game Form Generator")
+                           : QStringLiteral("KESTOVAR Pencil-and-paper points game sheets");
             }
         }
         return {};
@@ -133,7 +135,167 @@ protected:
     }
 };
 
+// A window's command as an item of the menu that shows it, the desktop's context menu. Qt's own
+// item for an action belongs to the first menu it was met in and dies with it: a menu made for
+// each opening leaves the action's item on a menu that is gone, and Qt's bridge passes no news
+// of it on, so that from the second opening on a reader hears nothing of the menu. This one
+// belongs to whichever menu shows its command, and tells the command's shortcut as a reader
+// reads it.
+class CommandItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit CommandItemAccessible(QAction* action) : action_(action) {}
+
+    bool isValid() const override { return menu() != nullptr; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override {
+        const QMenu* shown = menu();
+        return shown != nullptr ? shown->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu());
+    }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+
+    QString text(QAccessible::Text which) const override {
+        if (action_ == nullptr) {
+            return {};
+        }
+        switch (which) {
+        case QAccessible::Name:
+            return QString(action_->text()).remove(u'&');
+        case QAccessible::Accelerator:
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text /*which*/, const QString& /*text*/) override {}
+    QRect rect() const override {
+        const QMenu* shown = menu();
+        if (shown == nullptr) {
+            return {};
+        }
+        const QRect box = shown->actionGeometry(action_);
+        return box.translated(shown->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override {
+        return action_ != nullptr && action_->isSeparator() ? QAccessible::Separator
+                                                            : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const QMenu* shown = menu();
+        state.invisible = shown == nullptr || !shown->isVisible() || !action_->isVisible();
+        state.focusable = true;
+        state.focused = shown != nullptr && shown->activeAction() == action_;
+        state.disabled = action_ == nullptr || !action_->isEnabled();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && action_ != nullptr && action_->isEnabled()) {
+            action_->trigger();
+        }
+    }
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        if (actionName != pressAction() || action_ == nullptr || action_->shortcut().isEmpty()) {
+            return {};
+        }
+        // AT-SPI's form, "mnemonic;key path;shortcut", as the window's commands give theirs.
+        return {QStringLiteral(";;") + action_->shortcut().toString(QKeySequence::NativeText)};
+    }
+
+private:
+    // The menu that holds the command: the one on the screen, or else any that still exists.
+    QMenu* menu() const {
+        if (action_ == nullptr) {
+            return nullptr;
+        }
+        QMenu* any = nullptr;
+        for (QObject* holder : action_->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(holder)) {
+                if (menu->isVisible()) {
+                    return menu;
+                }
+                any = menu;
+            }
+        }
+        return any;
+    }
+
+    QPointer<QAction> action_;
+};
+
+// The context menu of a window: a child of the window while it shows. Qt's own menu names the
+// application as its parent, which lists no menu among its windows, so a reader takes the menu
+// for one that is gone and never says that a menu opened.
+class CommandMenuAccessible final : public QAccessibleWidget {
+public:
+    explicit CommandMenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu()->parentWidget());
+    }
+    int childCount() const override { return static_cast<int>(menu()->actions().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAction*> actions = menu()->actions();
+        if (index < 0 || index >= actions.size()) {
+            return nullptr;
+        }
+        return QAccessible::queryAccessibleInterface(actions.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child == nullptr ? -1
+                                : static_cast<int>(menu()->actions().indexOf(
+                                      qobject_cast<QAction*>(child->object())));
+    }
+    QString text(QAccessible::Text which) const override {
+        // A reader says "menu" as it enters a menu that has a name.
+        if (which == QAccessible::Name && menu()->title().isEmpty()) {
+            return QStringLiteral("Commands");
+        }
+        return QAccessibleWidget::text(which);
+    }
+    // The menu holds the focus while no command is under the highlight.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = menu()->isVisible() && menu()->activeAction() == nullptr;
+        return state;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAction* action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action != nullptr ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+
+private:
+    QMenu* menu() const { return static_cast<QMenu*>(widget()); }
+};
+
+// Whether `menu` is a window's context menu.
+bool isWindowMenu(const QObject* menu) {
+    return qobject_cast<const QMenu*>(menu) != nullptr &&
+           qobject_cast<const LabelSurface*>(menu->parent()) != nullptr;
+}
+
 QAccessibleInterface* windowInterface(const QString& className, QObject* object) {
+    // A window's commands and the separators of its menu.
+    if (className == QLatin1String(QAction::staticMetaObject.className()) &&
+        (qobject_cast<LabelSurface*>(object->parent()) != nullptr ||
+         isWindowMenu(object->parent()))) {
+        return new CommandItemAccessible(static_cast<QAction*>(object));
+    }
+    if (className == QLatin1String(QMenu::staticMetaObject.className()) && isWindowMenu(object)) {
+        return new CommandMenuAccessible(static_cast<QMenu*>(object));
+    }
     if (className == QLatin1String(Form1::staticMetaObject.className())) {
         return new Form1Accessible(static_cast<Form1*>(object));
     }
@@ -147,6 +309,21 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
 
 void installAccessibility() {
     QAccessible::installFactory(windowInterface);
+}
+
+void announce(QWidget* window, const QString& text) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    if (auto* surface =
+            dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(window))) {
+        surface->announce(text);
+    }
+#endif
 }
 
 } // namespace quillrun

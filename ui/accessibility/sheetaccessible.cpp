@@ -4,37 +4,12 @@ namespace quillrun {
 
 namespace {
 
-using Kind = SheetGrid::Kind;
-
-// The grid's elements in index order, and each index's place in that order (-1 in the gaps).
-constexpr auto ChildIndices = [] {
-    std::array<int, SheetGrid::ElementCount> indices{};
-    std::size_t next = 0;
-    for (int index = 0; index < SheetGrid::IndexCount; ++index) {
-        if (SheetGrid::holdsElement(index)) {
-            indices[next++] = index;
-        }
-    }
-    return indices;
-}();
-
-constexpr auto ChildOfIndex = [] {
-    std::array<int, SheetGrid::IndexCount> children{};
-    children.fill(-1);
-    for (std::size_t child = 0; child < ChildIndices.size(); ++child) {
-        children[static_cast<std::size_t>(ChildIndices[child])] = static_cast<int>(child);
-    }
-    return children;
-}();
-
-constexpr int FooterIndex(int column) {
-    // The footer's first box stands under the level numbers and the left count boxes, its
-    // middle box under the game cells, its last under the right count boxes.
-    if (column == 0) {
-        return SheetGrid::FooterFirstIndex;
-    }
-    return column <= SheetGrid::GameColumns ? SheetGrid::FooterFirstIndex + 1
-                                            : SheetGrid::FooterFirstIndex + 2;
+// The grid indices of a row's elements, left to right.
+int firstIndex(int row) {
+    return SheetGrid::indexAt(row, 0);
+}
+int endIndex(int row) {
+    return row == SheetGrid::FooterRow ? SheetGrid::IndexCount : SheetGrid::indexAt(row + 1, 0);
 }
 
 } // namespace
@@ -51,26 +26,33 @@ SheetAccessible::SheetAccessible(
 }
 
 SheetAccessible::~SheetAccessible() {
-    for (const QAccessible::Id id : childIds_) {
+    for (const QAccessible::Id id : rowIds_) {
         if (id != 0) {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
 }
 
-int SheetAccessible::indexOfCell(int row, int column) {
-    const int offset = column <= SheetGrid::GameColumns ? column + 1 : SheetGrid::RightCountOffset;
-    return SheetGrid::indexAt(row, offset);
+QAccessibleInterface* SheetAccessible::row(int row) const {
+    const auto slot = static_cast<std::size_t>(row);
+    if (rows_[slot] == nullptr) {
+        rows_[slot] = new SheetRowAccessible(this, row);
+        rowIds_[slot] = QAccessible::registerAccessibleInterface(rows_[slot]);
+    }
+    return rows_[slot];
 }
 
-QAccessibleInterface* SheetAccessible::element(int index) const {
-    const auto slot = static_cast<std::size_t>(index);
-    if (children_[slot] == nullptr) {
-        auto* element = new SheetElementAccessible(this, index);
-        children_[slot] = element;
-        childIds_[slot] = QAccessible::registerAccessibleInterface(element);
+void SheetAccessible::renewLevels() {
+    // A reader keeps what it has read of an object for as long as it is the same object, and
+    // Qt's AT-SPI bridge tells it of no new names here; so each level row it has met becomes a
+    // new object, made when next asked for. The footer never changes, and stays what it is.
+    for (std::size_t slot = 0; slot < SheetGrid::LevelRows; ++slot) {
+        if (rows_[slot] != nullptr) {
+            QAccessible::deleteAccessibleInterface(rowIds_[slot]);
+            rows_[slot] = nullptr;
+            rowIds_[slot] = 0;
+        }
     }
-    return children_[slot];
 }
 
 QAccessibleInterface* SheetAccessible::childAt(int x, int y) const {
@@ -88,26 +70,26 @@ QAccessibleInterface* SheetAccessible::childAt(int x, int y) const {
         elements_[static_cast<std::size_t>(index)] != label) {
         return nullptr;
     }
-    return element(index);
+    return row(SheetGrid::rowOf(index));
 }
 
 QAccessibleInterface* SheetAccessible::child(int index) const {
-    if (index < 0 || index >= SheetGrid::ElementCount) {
+    if (index < 0 || index >= Rows) {
         return nullptr;
     }
-    return element(ChildIndices[static_cast<std::size_t>(index)]);
+    return row(index);
 }
 
 int SheetAccessible::childCount() const {
-    return SheetGrid::ElementCount;
+    return Rows;
 }
 
 int SheetAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const auto* element = dynamic_cast<const SheetElementAccessible*>(child);
-    if (element == nullptr || element->parent() != this) {
+    const auto* row = dynamic_cast<const SheetRowAccessible*>(child);
+    if (row == nullptr || row->parent() != this) {
         return -1;
     }
-    return ChildOfIndex[static_cast<std::size_t>(element->gridIndex())];
+    return row->row();
 }
 
 QString SheetAccessible::text(QAccessible::Text which) const {
@@ -120,7 +102,7 @@ QRect SheetAccessible::rect() const {
 }
 
 QAccessible::Role SheetAccessible::role() const {
-    return QAccessible::Table;
+    return QAccessible::Grouping;
 }
 
 QAccessible::State SheetAccessible::state() const {
@@ -130,192 +112,47 @@ QAccessible::State SheetAccessible::state() const {
     return state;
 }
 
-void* SheetAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TableInterface) {
-        return static_cast<QAccessibleTableInterface*>(this);
-    }
-    return nullptr;
-}
-
-QAccessibleInterface* SheetAccessible::caption() const {
-    return nullptr;
-}
-
-QAccessibleInterface* SheetAccessible::summary() const {
-    return nullptr;
-}
-
-QAccessibleInterface* SheetAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= Rows || column < 0 || column >= Columns) {
-        return nullptr;
-    }
-    return element(indexOfCell(row, column));
-}
-
-int SheetAccessible::selectedCellCount() const {
-    return 0;
-}
-
-QList<QAccessibleInterface*> SheetAccessible::selectedCells() const {
-    return {};
-}
-
-QString SheetAccessible::columnDescription(int column) const {
-    if (column < 0 || column >= Columns) {
-        return {};
-    }
-    return spokenCaption(label(FooterIndex(column)).face->caption);
-}
-
-QString SheetAccessible::rowDescription(int row) const {
-    if (row < 0 || row >= Rows) {
-        return {};
-    }
-    return spokenCaption(label(SheetGrid::indexAt(row, 0)).face->caption);
-}
-
-int SheetAccessible::selectedColumnCount() const {
-    return 0;
-}
-
-int SheetAccessible::selectedRowCount() const {
-    return 0;
-}
-
-int SheetAccessible::columnCount() const {
-    return Columns;
-}
-
-int SheetAccessible::rowCount() const {
-    return Rows;
-}
-
-QList<int> SheetAccessible::selectedColumns() const {
-    return {};
-}
-
-QList<int> SheetAccessible::selectedRows() const {
-    return {};
-}
-
-bool SheetAccessible::isColumnSelected(int /*column*/) const {
-    return false;
-}
-
-bool SheetAccessible::isRowSelected(int /*row*/) const {
-    return false;
-}
-
-bool SheetAccessible::selectRow(int /*row*/) {
-    return false;
-}
-
-bool SheetAccessible::selectColumn(int /*column*/) {
-    return false;
-}
-
-bool SheetAccessible::unselectRow(int /*row*/) {
-    return false;
-}
-
-bool SheetAccessible::unselectColumn(int /*column*/) {
-    return false;
-}
-
-void SheetAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
-    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::ModelReset) {
-        return;
-    }
-    // A new sheet keeps the table's shape, but a reader keeps what it has read of an element
-    // for as long as the element is the same object, and Qt's AT-SPI bridge passes no table
-    // event on. So each game cell becomes a new object, made when next asked for, as Qt's own
-    // tables do on a reset; a reader asking again then reads the new symbol. The level
-    // numbers, count boxes and footer never change, and stay what they are.
-    for (int index = 0; index < SheetGrid::IndexCount; ++index) {
-        const auto slot = static_cast<std::size_t>(index);
-        if (children_[slot] != nullptr && SheetGrid::kindOf(index) == Kind::GameCell) {
-            QAccessible::deleteAccessibleInterface(childIds_[slot]);
-            children_[slot] = nullptr;
-            childIds_[slot] = 0;
+SheetRowAccessible::SheetRowAccessible(const SheetAccessible* sheet, int row)
+    : PartAccessible(sheet), sheet_(sheet), row_(row) {
+    for (int index = firstIndex(row); index < endIndex(row); ++index) {
+        if (const LightLabel* label = sheet_->label(index)) {
+            box_ |= label->box;
         }
     }
 }
 
-SheetElementAccessible::SheetElementAccessible(const SheetAccessible* table, int index)
-    : PartAccessible(table), table_(table), index_(index), kind_(SheetGrid::kindOf(index)) {}
-
-bool SheetElementAccessible::isCell() const {
-    return kind_ == Kind::LeftCount || kind_ == Kind::GameCell || kind_ == Kind::RightCount;
-}
-
-QString SheetElementAccessible::text(QAccessible::Text which) const {
+QString SheetRowAccessible::text(QAccessible::Text which) const {
     if (which != QAccessible::Name) {
         return {};
     }
-    // Blank for the count boxes, which are there to be written in.
-    return spokenCaption(table_->label(index_).face->caption);
-}
-
-QRect SheetElementAccessible::rect() const {
-    return table_->surface()->screenBox(table_->label(index_).box);
-}
-
-QAccessible::Role SheetElementAccessible::role() const {
-    switch (kind_) {
-    case Kind::LevelNumber:
-        return QAccessible::RowHeader;
-    case Kind::Footer:
-        return QAccessible::ColumnHeader;
-    default:
-        return QAccessible::Cell;
+    // Left to right as the row shows it; the blank count boxes and the footer's blank box add
+    // nothing.
+    QString name;
+    for (int index = firstIndex(row_); index < endIndex(row_); ++index) {
+        const LightLabel* label = sheet_->label(index);
+        if (label == nullptr) {
+            continue;
+        }
+        const QString words = spokenCaption(label->face->caption);
+        if (!words.isEmpty()) {
+            if (!name.isEmpty()) {
+                name += u' ';
+            }
+            name += words;
+        }
     }
+    return name;
 }
 
-QAccessible::State SheetElementAccessible::state() const {
+QRect SheetRowAccessible::rect() const {
+    return sheet_->surface()->screenBox(box_);
+}
+
+QAccessible::State SheetRowAccessible::state() const {
     QAccessible::State state;
-    state.invisible = !table_->surface()->surfaceShown();
+    state.invisible = !sheet_->surface()->surfaceShown();
     state.readOnly = true;
     return state;
-}
-
-void* SheetElementAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TableCellInterface && isCell()) {
-        return static_cast<QAccessibleTableCellInterface*>(this);
-    }
-    return nullptr;
-}
-
-bool SheetElementAccessible::isSelected() const {
-    return false;
-}
-
-QList<QAccessibleInterface*> SheetElementAccessible::columnHeaderCells() const {
-    return {table_->element(FooterIndex(columnIndex()))};
-}
-
-QList<QAccessibleInterface*> SheetElementAccessible::rowHeaderCells() const {
-    return {table_->element(SheetGrid::indexAt(rowIndex(), 0))};
-}
-
-int SheetElementAccessible::columnIndex() const {
-    const int offset = SheetGrid::offsetOf(index_);
-    return offset == SheetGrid::RightCountOffset ? SheetAccessible::Columns - 1 : offset - 1;
-}
-
-int SheetElementAccessible::rowIndex() const {
-    return SheetGrid::rowOf(index_);
-}
-
-int SheetElementAccessible::columnExtent() const {
-    return 1;
-}
-
-int SheetElementAccessible::rowExtent() const {
-    return 1;
-}
-
-QAccessibleInterface* SheetElementAccessible::table() const {
-    return const_cast<SheetAccessible*>(table_);
 }
 
 } // namespace quillrun

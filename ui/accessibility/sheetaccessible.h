@@ -7,16 +7,17 @@
 
 namespace quillrun {
 
-// The sheet grid as a table a reader walks: 49 rows, level 48 first, each headed by its level
-// number; 24 columns, the left count box, the 22 game cells and the right count box, headed by
-// the footer box under them. Its children are all 1,228 elements of the grid in index order:
-// row by row the level number and the row's 24 cells, then the three footer boxes. A cell's
-// name is what it shows, read at every request; on the reset that announces a new sheet the
-// game cells become new objects, so that a reader that keeps what it read reads it anew.
-class SheetAccessible final : public PartAccessible, public QAccessibleTableInterface {
+// The sheet grid as a reader reads it: one line of text a row. Each level row is one object
+// named by its level number and its 22 symbols ("48 -10 -10 P 1 …"), the footer one named by its
+// words; a blank count box says nothing. A reader splits a name into words itself, so it still
+// steps through a level symbol by symbol, and it reads the whole sheet in the time it takes for
+// 50 objects rather than for 1,228: a screen reader asks every object it reviews a dozen
+// questions, each a round trip over the accessibility bus.
+// A row's name is what its labels show, read at every request. A new sheet (`renewLevels`)
+// makes the level rows new objects, so that a reader that keeps what it read reads them anew.
+class SheetAccessible final : public PartAccessible {
 public:
-    static constexpr int Rows = SheetGrid::LevelRows;
-    static constexpr int Columns = SheetGrid::GameColumns + 2;
+    static constexpr int Rows = SheetGrid::LevelRows + 1; // the level rows and the footer
 
     // `elements` holds the surface's label of every grid index (nullptr in the gaps).
     SheetAccessible(const SurfaceAccessible* parent,
@@ -25,12 +26,10 @@ public:
     SheetAccessible(const SheetAccessible&) = delete;
     SheetAccessible& operator=(const SheetAccessible&) = delete;
 
-    // The grid element at `index` (it must hold one), created when first asked for.
-    QAccessibleInterface* element(int index) const;
     const SurfaceAccessible* surface() const { return parent_; }
-    const LightLabel& label(int index) const { return *elements_[static_cast<std::size_t>(index)]; }
-    // The grid index of table cell (row, column).
-    static int indexOfCell(int row, int column);
+    const LightLabel* label(int index) const { return elements_[static_cast<std::size_t>(index)]; }
+    // Puts new objects in place of the level rows a reader has met.
+    void renewLevels();
 
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* child(int index) const override;
@@ -40,66 +39,35 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
-
-    QAccessibleInterface* caption() const override;
-    QAccessibleInterface* summary() const override;
-    QAccessibleInterface* cellAt(int row, int column) const override;
-    int selectedCellCount() const override;
-    QList<QAccessibleInterface*> selectedCells() const override;
-    QString columnDescription(int column) const override;
-    QString rowDescription(int row) const override;
-    int selectedColumnCount() const override;
-    int selectedRowCount() const override;
-    int columnCount() const override;
-    int rowCount() const override;
-    QList<int> selectedColumns() const override;
-    QList<int> selectedRows() const override;
-    bool isColumnSelected(int column) const override;
-    bool isRowSelected(int row) const override;
-    bool selectRow(int row) override;
-    bool selectColumn(int column) override;
-    bool unselectRow(int row) override;
-    bool unselectColumn(int column) override;
-    void modelChange(QAccessibleTableModelChangeEvent* event) override;
+    void* interface_cast(QAccessible::InterfaceType /*type*/) override { return nullptr; }
 
 private:
+    QAccessibleInterface* row(int row) const;
+
     const SurfaceAccessible* parent_;
     std::array<const LightLabel*, SheetGrid::IndexCount> elements_;
     QRect box_;
-    mutable std::array<QAccessibleInterface*, SheetGrid::IndexCount> children_{};
-    mutable std::array<QAccessible::Id, SheetGrid::IndexCount> childIds_{};
+    mutable std::array<QAccessibleInterface*, Rows> rows_{};
+    mutable std::array<QAccessible::Id, Rows> rowIds_{};
 };
 
-// One element of the grid: a level number is a row header, a footer box a column header, a
-// count box or game cell a table cell.
-class SheetElementAccessible final : public PartAccessible, public QAccessibleTableCellInterface {
+// One row of the grid, read as one line: a level row or the footer.
+class SheetRowAccessible final : public PartAccessible {
 public:
-    SheetElementAccessible(const SheetAccessible* table, int index);
+    SheetRowAccessible(const SheetAccessible* sheet, int row);
 
-    int gridIndex() const { return index_; }
+    int row() const { return row_; }
 
     QString text(QAccessible::Text which) const override;
     QRect rect() const override;
-    QAccessible::Role role() const override;
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
-
-    bool isSelected() const override;
-    QList<QAccessibleInterface*> columnHeaderCells() const override;
-    QList<QAccessibleInterface*> rowHeaderCells() const override;
-    int columnIndex() const override;
-    int rowIndex() const override;
-    int columnExtent() const override;
-    int rowExtent() const override;
-    QAccessibleInterface* table() const override;
+    void* interface_cast(QAccessible::InterfaceType /*type*/) override { return nullptr; }
 
 private:
-    bool isCell() const;
-
-    const SheetAccessible* table_;
-    int index_;
-    SheetGrid::Kind kind_;
+    const SheetAccessible* sheet_;
+    int row_;
+    QRect box_;
 };
 
 } // namespace quillrun

@@ -3,8 +3,13 @@
 #include "titleannouncement.h"
 #include "ui/printing/printjobrunner.h"
 
+#include <QApplication>
+#include <QChildEvent>
+#include <QMenu>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace quillrun {
 
@@ -20,6 +25,76 @@ QString commandName(std::string_view caption) {
     return name;
 }
 
+namespace {
+
+// Orca 48 presents the key that opened a window within some 50 ms of the window's showing; the
+// focused command is announced well after that and still at once for the user.
+constexpr int FocusArrivalDelayMs = 300;
+
+// What a window says that its screen does not show: one line, read by its name.
+class NotificationAccessible final : public PartAccessible {
+public:
+    explicit NotificationAccessible(const QAccessibleInterface* window) : PartAccessible(window) {}
+
+    void setMessage(const QString& message) { message_ = message; }
+
+    QString text(QAccessible::Text which) const override {
+        return which == QAccessible::Name ? message_ : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        state.readOnly = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType /*type*/) override { return nullptr; }
+
+private:
+    QString message_;
+};
+
+} // namespace
+
+// Tells readers when a menu of the window opens and closes, as a child of the window that comes
+// and goes: a reader that keeps the window's children it has read would otherwise find no such
+// child, take the menu for one that is gone and never say that a menu opened.
+class MenuWatcher final : public QObject {
+public:
+    explicit MenuWatcher(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
+                menu->installEventFilter(this);
+            }
+        } else if (auto* menu = qobject_cast<QMenu*>(watched);
+                   menu != nullptr && QAccessible::isActive() &&
+                   (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            const bool shown = event->type() == QEvent::Show;
+            QAccessibleEvent change(menu, shown ? QAccessible::ObjectCreated
+                                                : QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&change);
+            if (shown) {
+                // The menu takes the reader's focus as it opens, so that the reader says "menu"
+                // before the command under the highlight.
+                QAccessibleEvent focus(menu, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            } else {
+                // A reader keeps the parent it read of an item; the next menu's items are new
+                // objects, so that none of them names this menu as its parent.
+                for (QAction* action : menu->actions()) {
+                    QAccessible::deleteAccessibleInterface(
+                        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(action)));
+                }
+            }
+        }
+        return false;
+    }
+};
+
 SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
     : QAccessibleWidget(surface, QAccessible::Window), surface_(surface) {
     // A new caption (the printing message, the credits) is the window's new name; where Qt does
@@ -32,33 +107,91 @@ SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
     // Readers follow the keyboard focus from command to command. The news goes out from the
     // event loop, after Qt's own of the window taking the focus: a reader that hears the window
     // was activated after its command took the focus would stop at the window.
+    // When the window itself takes the focus, with the key that opened it or a dialog that
+    // closed, a reader is still presenting that key or dialog: Orca 48 meanwhile takes the
+    // focused command silently for its focus and says nothing of a focus on it that comes then.
+    // So the news of a command that came with the window waits until the reader is done.
+    windowFocused_ = QObject::connect(
+        qApp, &QApplication::focusChanged, surface,
+        // The window by its address alone: the focus changes also while it is destroyed.
+        [this, window = static_cast<const QWidget*>(surface)](QWidget* old, QWidget* now) {
+            focusArrived_ = now == window && old != window;
+        });
     focusChanged_ = QObject::connect(
         surface, &LabelSurface::focusedCommandChanged, surface,
         [surface] {
-            if (auto* window = dynamic_cast<SurfaceAccessible*>(
-                    QAccessible::queryAccessibleInterface(surface))) {
-                window->announceFocus();
+            auto* window =
+                dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface));
+            if (window == nullptr) {
+                return;
             }
+            if (!std::exchange(window->focusArrived_, false)) {
+                window->announceFocus();
+                return;
+            }
+            QPointer<LabelSurface> later = surface;
+            QTimer::singleShot(FocusArrivalDelayMs, surface, [later] {
+                if (auto* again = dynamic_cast<SurfaceAccessible*>(
+                        QAccessible::queryAccessibleInterface(later))) {
+                    again->announceFocus();
+                }
+            });
         },
         Qt::QueuedConnection);
 }
 
 SurfaceAccessible::~SurfaceAccessible() {
     QObject::disconnect(titleChanged_);
+    QObject::disconnect(windowFocused_);
     QObject::disconnect(focusChanged_);
+    delete menuWatcher_;
     for (const QAccessible::Id id : childIds_) {
         QAccessible::deleteAccessibleInterface(id);
     }
+    if (notification_ != 0) {
+        QAccessible::deleteAccessibleInterface(notification_);
+    }
+}
+
+void SurfaceAccessible::announce(const QString& text) {
+    if (notification_ == 0) {
+        notification_ = QAccessible::registerAccessibleInterface(new NotificationAccessible(this));
+    }
+    QAccessibleInterface* notification = QAccessible::accessibleInterface(notification_);
+    static_cast<NotificationAccessible*>(notification)->setMessage(text);
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void SurfaceAccessible::announceFocus() {
     if (!QAccessible::isActive() || surface_ == nullptr || !surface_->hasFocus()) {
         return;
     }
+    // A reader may already hold the command as its focus without having said it: Orca 48 takes
+    // the focused command silently as it meets a window that the key it is presenting opened,
+    // and a focus on the same object is no news to it then. So each command whose focus is
+    // announced is a new object.
+    if (const LightLabel* label = surface_->focusedCommand()) {
+        replaceCommand(*label);
+    }
     if (QAccessibleInterface* focused = focusChild()) {
         QAccessibleEvent event(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void SurfaceAccessible::replaceCommand(const LightLabel& label) {
+    if (!built_) {
+        return;
+    }
+    const int index = childOfLabel_[static_cast<std::size_t>(&label - surface_->labels().data())];
+    if (index < 0) {
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(index);
+    QAccessible::deleteAccessibleInterface(childIds_[slot]);
+    children_[slot] = new LabelAccessible(this, label, LabelAccessible::Kind::Button);
+    childIds_[slot] = QAccessible::registerAccessibleInterface(children_[slot]);
 }
 
 QAccessibleInterface* SurfaceAccessible::focusChild() const {
@@ -69,21 +202,10 @@ QAccessibleInterface* SurfaceAccessible::focusChild() const {
 }
 
 void SurfaceAccessible::renewFocusedCommand() {
-    if (!built_ || surface_ == nullptr || !surface_->hasFocus()) {
+    if (!built_ || surface_ == nullptr || !surface_->hasFocus() ||
+        surface_->focusedCommand() == nullptr) {
         return;
     }
-    const LightLabel* label = surface_->focusedCommand();
-    if (label == nullptr) {
-        return;
-    }
-    const int index = childOfLabel_[static_cast<std::size_t>(label - surface_->labels().data())];
-    if (index < 0) {
-        return;
-    }
-    const auto slot = static_cast<std::size_t>(index);
-    QAccessible::deleteAccessibleInterface(childIds_[slot]);
-    children_[slot] = new LabelAccessible(this, *label, LabelAccessible::Kind::Button);
-    childIds_[slot] = QAccessible::registerAccessibleInterface(children_[slot]);
     QPointer<LabelSurface> surface = surface_;
     QMetaObject::invokeMethod(
         surface_,
@@ -111,6 +233,7 @@ void SurfaceAccessible::ensureChildren() const {
     }
     auto* self = const_cast<SurfaceAccessible*>(this);
     self->built_ = true;
+    self->menuWatcher_ = new MenuWatcher(surface_);
     self->childOfLabel_.assign(surface_->labels().size(), -1);
     self->buildChildren();
 }
@@ -137,14 +260,35 @@ bool SurfaceAccessible::surfaceShown() const {
     return surface_ != nullptr && surface_->isVisible();
 }
 
+// A menu the window opens is its child while it shows, after the window's labels, as Qt's own
+// widgets hold theirs: the menu names the window as its parent, and a reader that finds no menu
+// among the window's children takes the menu for one that is gone.
+QMenu* SurfaceAccessible::openMenu() const {
+    if (surface_ == nullptr) {
+        return nullptr;
+    }
+    for (QMenu* menu : surface_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        if (menu->isVisible()) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
 int SurfaceAccessible::childCount() const {
     ensureChildren();
-    return static_cast<int>(children_.size());
+    return static_cast<int>(children_.size()) + (openMenu() != nullptr ? 1 : 0);
 }
 
 QAccessibleInterface* SurfaceAccessible::child(int index) const {
     ensureChildren();
-    if (index < 0 || index >= childCount()) {
+    if (index < 0) {
+        return nullptr;
+    }
+    if (static_cast<std::size_t>(index) == children_.size()) {
+        return QAccessible::queryAccessibleInterface(openMenu());
+    }
+    if (static_cast<std::size_t>(index) > children_.size()) {
         return nullptr;
     }
     return children_[static_cast<std::size_t>(index)];
@@ -156,6 +300,9 @@ int SurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
         if (children_[i] == child) {
             return static_cast<int>(i);
         }
+    }
+    if (QMenu* menu = openMenu(); menu != nullptr && child != nullptr && child->object() == menu) {
+        return static_cast<int>(children_.size());
     }
     return -1;
 }

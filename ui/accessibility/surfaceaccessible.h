@@ -5,6 +5,12 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+
+class QMenu;
+
+namespace quillrun {
+class MenuWatcher;
+}
 #include <vector>
 
 namespace quillrun {
@@ -41,6 +47,12 @@ public:
     // a reader in the middle of reviewing it.
     void renewFocusedCommand();
 
+    // Tells readers `text` as a notification of the window that shows for a moment: where Qt
+    // has no announcements (before 6.8), Orca speaks a notification as it shows. The
+    // notification is the window's, but no child of it and never on the screen, so a reader's
+    // review of the window does not meet it.
+    void announce(const QString& text);
+
 protected:
     // Builds the children, through addChild, when a reader first needs them.
     virtual void buildChildren() = 0;
@@ -50,15 +62,23 @@ protected:
 
 private:
     void ensureChildren() const;
+    QMenu* openMenu() const;
     QAccessibleInterface* childOfLabel(const LightLabel* label) const;
     void announceFocus();
+    // Puts a new object in the place of the command `label`.
+    void replaceCommand(const LightLabel& label);
 
     bool built_ = false;
     QMetaObject::Connection titleChanged_;
     QMetaObject::Connection focusChanged_;
+    QMetaObject::Connection windowFocused_;
+    // The window took the keyboard focus since its command's focus was last announced.
+    bool focusArrived_ = false;
     QPointer<LabelSurface> surface_;
+    QPointer<MenuWatcher> menuWatcher_;
     std::vector<QAccessibleInterface*> children_;
     std::vector<QAccessible::Id> childIds_;
+    QAccessible::Id notification_ = 0;
     // For each label of the surface, in design order, the child that stands for it, or -1.
     std::vector<int> childOfLabel_;
 };

@@ -1,5 +1,6 @@
 #include "ui/printing/printjobrunner.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -66,6 +67,15 @@ protected:
             event->ignore();
             return true;
         }
+        if (isKeyFromTheKeyboard(*event) && QAccessible::isActive()) {
+            // A screen reader's keys (its review, where-am-I) stay the reader's: Qt's bridge,
+            // an application filter that runs after this one, hands each key from the keyboard
+            // to the reader and keeps it; a key the reader leaves comes back to the window
+            // posted anew, which this filter keeps. One that the bridge does not take goes no
+            // further than the receiver's own filter.
+            receiver->installEventFilter(&keyTrap_);
+            return false;
+        }
         return isUserInput(*event);
     }
 
@@ -88,7 +98,21 @@ private:
         return false;
     }
 
+    static bool isKeyFromTheKeyboard(const QEvent& event) {
+        return event.spontaneous() &&
+               (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease);
+    }
+
+    // Keeps the keys from the keyboard from the objects it filters.
+    class KeyTrap final : public QObject {
+    protected:
+        bool eventFilter(QObject* /*receiver*/, QEvent* event) override {
+            return isKeyFromTheKeyboard(*event);
+        }
+    };
+
     HeldRequests& held_;
+    KeyTrap keyTrap_;
 };
 
 // The one thread that prints run on, for the program's whole life. What Qt's fonts and the print
