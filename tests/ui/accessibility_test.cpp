@@ -482,6 +482,7 @@ TEST_F(MainWindowReader, EveryOpeningOfTheMenuIsAChildOfTheWindowWithItsCommands
         const char* binding;
     } items[] = {{"Generate New", ";;Ctrl+N"},
                  {"Printing", ";;Ctrl+P"},
+                 {"Print\u2026", ";;Ctrl+Shift+P"},
                  {"Save as PDF\u2026", ";;Ctrl+S"},
                  {"Website", nullptr}};
     std::vector<QAccessible::Id> firstItems;
