@@ -448,6 +448,12 @@ TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce)
         {"a second print, with the caption as it was",
          [&] { QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier); },
          {QStringLiteral("Sheet sent to the printer Office.")}},
+        {"three sheets in one print",
+         [&] {
+             f.nextPrint = taken;
+             window.printSheets(3, PrintDestination::defaultPrinter());
+         },
+         {QStringLiteral("3 sheets sent to the printer Office.")}},
         {"a print the print system refused",
          [&] {
              f.nextPrint = refused;
@@ -465,8 +471,8 @@ TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce)
         QCoreApplication::processEvents();
         EXPECT_EQ(announcements(), step.announced);
     }
-    EXPECT_EQ(f.prints, 3);
-    EXPECT_EQ(window.sheetsGenerated(), 3);
+    EXPECT_EQ(f.prints, 4);
+    EXPECT_EQ(window.sheetsGenerated(), 5);
     // The announcement is no part of the window a reader reviews.
     EXPECT_EQ(root->childCount(), 15);
 }
