@@ -56,8 +56,8 @@ struct DisplayProbe {
 // still picks its own platform.
 class PlatformArguments {
 public:
-    // Where the choice is X, the X display is opened first (and closed again): one that cannot
-    // be opened would make Qt abort.
+    // Where the choice is X, the X display is opened first, and that connection kept until the
+    // program ends: one that cannot be opened would make Qt abort.
     PlatformArguments(int argc, char** argv, const DisplayProbe& probe = DisplayProbe::system());
 
     // False when there is no display that can be opened: the one-line explanation is on stderr

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <cassert>
+#include <optional>
 
 namespace quillrun {
 
