@@ -1,6 +1,8 @@
 #include "offscreen.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 namespace quillrun::test {
@@ -26,7 +28,22 @@ int runOffscreen(int& argc, char** argv, const std::function<int()>& run) {
         screens.write(LargeScreen) > 0 && screens.flush()) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     }
+    // Qt fixes where the user's settings go (the file dialog keeps its last folder there) at the
+    // first QSettings, for the rest of the process. A test that moves HOME to a folder of its own
+    // would then have every later dialog write into that folder after it was removed, making it
+    // again in /tmp. The run keeps its settings in a folder of its own instead, gone at the end.
+    QTemporaryDir settings;
+    const QByteArray userConfig = qgetenv("XDG_CONFIG_HOME");
+    if (settings.isValid()) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    }
     QApplication app(argc, argv);
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    if (userConfig.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", userConfig);
+    }
     return run();
 }
 

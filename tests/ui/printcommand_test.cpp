@@ -34,6 +34,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace quillrun {
 namespace {
@@ -176,6 +177,11 @@ TEST_F(SaveAsPdf, SavesIntoAFolderWhoseNameHoldsAControlCharacter) {
 TEST_F(SaveAsPdf, AHomeFolderThatCannotBeReachedIsNamedAsSuch) {
     const QByteArray home = QFile::encodeName(folder.path()) + "/caf\xe9";
     ASSERT_EQ(mkdir(home.constData(), 0700), 0);
+    // Qt cannot name this folder to remove it with the test's own: it goes by hand.
+    const struct RemovedAtEnd {
+        QByteArray path;
+        ~RemovedAtEnd() { rmdir(path.constData()); }
+    } removedAtEnd{home};
     const test::EnvironmentOverride homeVariable("HOME", home);
     const test::EnvironmentOverride config("XDG_CONFIG_HOME", std::nullopt);
     ASSERT_FALSE(QFileInfo(QDir::homePath()).isDir()) << "Qt reaches the folder after all";
