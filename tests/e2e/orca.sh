@@ -26,7 +26,7 @@ step() {
     "$@"
     while IFS= read -r phrase; do
         [[ -n $phrase ]] || continue
-        e2e_check "$name: Orca says \"$phrase\"" said_after "$before" "$phrase"
+        e2e_check "$name: Orca says \"${phrase//|/\" or \"}\"" said_after "$before" "$phrase"
     done <<<"${phrases[$name]:-}"
 }
 
@@ -87,7 +87,8 @@ Ctrl+P."
 Sheet sent to the printer $queue."
     phrases[print-again]="Sheet sent to the printer $queue."
     phrases[save]="Save the sheet as PDF dialog Files of type:"
-    phrases[saved]="$E2E_CREDITS_CAPTION
+    # Back from the dialog, Orca 48 names the window with its role or without, as its events come.
+    phrases[saved]="$E2E_CREDITS_CAPTION|$E2E_CREDITS_CAPTION frame
 Printing button."
     phrases[hold-where]="Generate New button.
 Ctrl+N"

@@ -7,7 +7,8 @@
 #                        and waits until Orca has said it is on
 #   spoken               what Orca has spoken so far, one utterance a line
 #   said_after COUNT PHRASE [SECONDS]
-#                        until Orca speaks PHRASE, as one utterance, after the first COUNT
+#                        until Orca speaks PHRASE, as one utterance, after the first COUNT;
+#                        a PHRASE of the form "A|B" is met by either
 #   utterances           how many utterances Orca has spoken
 #   orca_settle          until Orca has dealt with what came before
 # ORCA_LOG is Orca's debug log, ORCA_VERSION its major version.
@@ -71,9 +72,14 @@ spoken() {
 }
 
 said_after() {
-    local count=$1 phrase=$2 deadline
+    local count=$1 deadline alternative
+    local -a alternatives patterns=()
+    IFS='|' read -ra alternatives <<<"$2"
+    for alternative in "${alternatives[@]}"; do
+        patterns+=(-e "$alternative")
+    done
     deadline=$(e2e_deadline "${3:-20}")
-    until spoken | tail -n +"$((count + 1))" | grep -qxF -- "$phrase"; do
+    until spoken | tail -n +"$((count + 1))" | grep -qxF "${patterns[@]}"; do
         e2e_before "$deadline" || {
             echo "Orca said instead:"
             spoken | tail -n +"$((count + 1))" | sed 's/^/  /'
