@@ -3,15 +3,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace quillrun::test {
 
 namespace {
 
 constexpr int PollMilliseconds = 10;
+// How long a window may take to come up with the focus before it is answered all the same, and
+// how long one may stay open after its answer before it counts as left open.
+constexpr int ActivationMilliseconds = 1000;
+constexpr int LeftOpenMilliseconds = 10000;
 
 } // namespace
 
@@ -57,15 +64,36 @@ SeenBox answerModalBox(const std::function<void()>& action) {
 int answerModals(const std::function<void()>& action,
                  std::vector<std::function<void(QWidget*)>> steps) {
     std::size_t next = 0;
-    QWidget* answered = nullptr;
+    // A window deleted once answered may leave its address to the next one, which is new.
+    QPointer<QWidget> answered;
+    QPointer<QWidget> shown;
+    QElapsedTimer shownFor;
     QTimer poll;
     poll.setInterval(PollMilliseconds);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == answered || !modal->isVisible()) {
+        if (modal == nullptr || !modal->isVisible()) {
+            return;
+        }
+        if (modal != shown) {
+            shown = modal;
+            shownFor.start();
+        }
+        if (modal == answered) {
+            if (shownFor.hasExpired(LeftOpenMilliseconds)) {
+                ADD_FAILURE() << "the window \"" << modal->windowTitle().toStdString()
+                              << "\" is still open after its answer; closed";
+                modal->close();
+            }
+            return;
+        }
+        // A user answers a window once it has come up with the keyboard focus in it; a key
+        // sent before would go to the window behind.
+        if (!modal->isActiveWindow() && !shownFor.hasExpired(ActivationMilliseconds)) {
             return;
         }
         answered = modal;
+        shownFor.start();
         if (next < steps.size()) {
             steps[next++](modal);
         } else {

@@ -46,8 +46,10 @@ private:
 SeenBox answerModalBox(const std::function<void()>& action);
 
 // Runs `action`, handing each modal window it opens, in turn, to the next of `steps`, which
-// answers it; returns how many were answered. A modal window left over when the steps run out
-// is closed, so that a test never hangs on a window it did not expect.
+// answers it; returns how many were answered. A window is handed over once it is the active
+// window, as a user would find it. A modal window left over when the steps run out is closed,
+// and so is one still open 10 s after its step (a failure of the test), so that a test never
+// hangs on a window it did not expect.
 int answerModals(const std::function<void()>& action,
                  std::vector<std::function<void(QWidget*)>> steps);
 
