@@ -60,9 +60,7 @@ e2e_pass "Ctrl+S opens the save dialog"
 sleep 0.5
 xdotool type --delay 5 "$saved"
 key Return
-deadline=$(e2e_deadline 10)
-until [[ -s $saved ]] || ! e2e_before "$deadline"; do sleep 0.1; done
-e2e_check "the typed path and Return save the PDF" test -s "$saved"
+e2e_check "the typed path and Return save the PDF" e2e_wait_until 10 test -s "$saved"
 e2e_check "which is the third sheet" e2e_pdf_sheet "$saved" "$E2E_WORK/sheet3"
 e2e_check "and the dialog is gone" e2e_wait_no_window "$pid" "^Save the sheet as PDF\$"
 e2e_equal "the caption stays" "$E2E_PRINTING_CAPTION" "$(e2e_caption "$main")"

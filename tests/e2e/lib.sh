@@ -146,6 +146,18 @@ e2e_before() {
     ((${EPOCHREALTIME//[!0-9]/} < $1))
 }
 
+# e2e_wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; status 1 if it
+# has not within SECONDS.
+e2e_wait_until() {
+    local deadline
+    deadline=$(e2e_deadline "$1")
+    shift
+    until "$@"; do
+        e2e_before "$deadline" || return 1
+        sleep 0.1
+    done
+}
+
 # Alive and not yet a zombie waiting to be reaped.
 e2e_running() {
     pid_running "$1"

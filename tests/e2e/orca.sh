@@ -221,28 +221,15 @@ e2e_wait_window "$E2E_PID" "^Save the sheet as PDF\$" >/dev/null || e2e_abort "C
 sleep 0.5
 xdotool type --delay 5 "$saved"
 step saved key Return
-until_saved() {
-    local deadline
-    deadline=$(e2e_deadline 10)
-    until [[ -s $saved ]]; do
-        e2e_before "$deadline" || return 1
-        sleep 0.1
-    done
-}
-e2e_check "the typed path and Return save the PDF" until_saved
+e2e_check "the typed path and Return save the PDF" e2e_wait_until 10 test -s "$saved"
 
 e2e_section "the Website command"
 step website-focus key Tab
 step website key Return
 opener_called() {
-    local deadline
-    deadline=$(e2e_deadline 10)
-    until compgen -G "$opener/calls/call.*" >/dev/null; do
-        e2e_before "$deadline" || return 1
-        sleep 0.1
-    done
+    compgen -G "$opener/calls/call.*" >/dev/null
 }
-e2e_check "Return on \"Website\" runs the opener" opener_called
+e2e_check "Return on \"Website\" runs the opener" e2e_wait_until 10 opener_called
 
 e2e_section "Alt+F4"
 app_log=$E2E_WORK/app-$e2e_launches.log
@@ -258,15 +245,7 @@ fake_port=$E2E_WORK/fake.port
 python3 "$here/../printing/fakes/fakeprintserver.py" silent --port-file "$fake_port" \
     --upstream "$CUPS_SERVER" --lifetime 300 >/dev/null 2>&1 &
 e2e_pids+=("$!")
-until_port() {
-    local deadline
-    deadline=$(e2e_deadline 5)
-    until [[ -s $fake_port ]]; do
-        e2e_before "$deadline" || return 1
-        sleep 0.05
-    done
-}
-until_port || e2e_abort "the silent print server starts"
+e2e_wait_until 5 test -s "$fake_port" || e2e_abort "the silent print server starts"
 step start start_program CUPS_SERVER=127.0.0.1:$(<"$fake_port")
 step load load
 held_line=$(($(wc -l <"$ORCA_LOG") + 1))

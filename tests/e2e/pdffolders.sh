@@ -33,9 +33,8 @@ e2e_pass "Ctrl+S opens the save dialog"
 sleep 0.5
 xdotool type --delay 5 "sheet.pdf"
 key Return
-deadline=$(e2e_deadline 10)
-until [[ -s $home/sheet.pdf ]] || ! e2e_before "$deadline"; do sleep 0.1; done
-e2e_check "the typed name and Return save the PDF in the home folder" test -s "$home/sheet.pdf"
+e2e_check "the typed name and Return save the PDF in the home folder" \
+    e2e_wait_until 10 test -s "$home/sheet.pdf"
 e2e_check "the dialog is gone" e2e_wait_no_window "$pid" "$dialog_regex" 5
 e2e_equal "and no box came" "" "$(e2e_wait_window "$pid" "$box_regex" 1)"
 e2e_stop_pid "$pid"

@@ -89,11 +89,10 @@ xdotool type --delay 20 2
 key Tab Up Up Return
 # The printer gets the job as its queue's filters made it; the document as the program sent it
 # is the one cupsd kept.
-deadline=$(e2e_deadline 30)
-until [[ $(lpstat -W completed -o quillrun-a4 | wc -l) == 1 ]]; do
-    e2e_before "$deadline" || break
-    sleep 0.1
-done
+a4_jobs_done() {
+    [[ $(lpstat -W completed -o quillrun-a4 | wc -l) == "$1" ]]
+}
+e2e_wait_until 30 a4_jobs_done 1 || true
 e2e_equal "Tab and Up twice choose quillrun-a4, which gets one job" 1 \
     "$(lpstat -W completed -o quillrun-a4 | wc -l)"
 job=$(lpstat -W completed -o quillrun-a4 | awk '{ print $1 }' | sed 's/.*-//')
@@ -112,8 +111,7 @@ e2e_pass "\"PDF file\" and Return open the save dialog"
 sleep 0.5
 xdotool type --delay 5 "$saved"
 key Return
-deadline=$(e2e_deadline 10)
-until [[ -s $saved ]] || ! e2e_before "$deadline"; do sleep 0.1; done
+e2e_wait_until 10 test -s "$saved" || true
 e2e_check "the PDF holds the two sheets" pages_are "$saved" "$E2E_WORK"/sheet{4,5}
 e2e_equal "a file is not a print: the caption stays" "$E2E_PRINTING_CAPTION" "$(e2e_caption "$main")"
 e2e_check "the window shows the last sheet saved" wait_sheet "$E2E_WORK/sheet5"

@@ -26,12 +26,7 @@ fake_server() {
     python3 "$here/../printing/fakes/fakeprintserver.py" "$1" --port-file "$port_file" \
         --upstream "$CUPS_SERVER" --lifetime 300 >/dev/null 2>&1 &
     e2e_pids+=("$!")
-    local until
-    until=$(e2e_deadline 5)
-    until [[ -s $port_file ]]; do
-        e2e_before "$until" || return 1
-        sleep 0.05
-    done
+    e2e_wait_until 5 test -s "$port_file" || return 1
     fake_address=127.0.0.1:$(<"$port_file")
 }
 

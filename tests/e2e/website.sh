@@ -128,9 +128,7 @@ pid=$E2E_PID main=$E2E_MAIN
 e2e_click "$main" "${E2E_WEBSITE_AT[@]}"
 e2e_click_again "$main" "${E2E_EXIT_AT[@]}"
 e2e_expect_exit "\"[   Exit  ]\" while the opener runs" "$pid" 1
-deadline=$(e2e_deadline 10)
-until [[ -e $fake/slept ]] || ! e2e_before "$deadline"; do sleep 0.1; done
-e2e_check "the opener was left to run to its end" test -e "$fake/slept"
+e2e_check "the opener was left to run to its end" e2e_wait_until 10 test -e "$fake/slept"
 rm -f "$fake/delay"
 
 e2e_finish
