@@ -106,4 +106,13 @@ int answerModals(const std::function<void()>& action,
     return int(next);
 }
 
+std::function<void(QWidget*)> readBoxAndPressOk(QString& text) {
+    return [&text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+        text = box->text();
+        box->done(QMessageBox::Ok);
+    };
+}
+
 } // namespace quillrun::test

@@ -53,4 +53,8 @@ SeenBox answerModalBox(const std::function<void()>& action);
 int answerModals(const std::function<void()>& action,
                  std::vector<std::function<void(QWidget*)>> steps);
 
+// A step of answerModals: the window must be a message box; its text goes into `text`, and it is
+// answered with OK.
+std::function<void(QWidget*)> readBoxAndPressOk(QString& text);
+
 } // namespace quillrun::test

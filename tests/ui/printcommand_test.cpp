@@ -41,6 +41,7 @@ namespace {
 
 using test::answerModals;
 using test::MainWindowFixture;
+using test::readBoxAndPressOk;
 
 const QString SaveButton = QStringLiteral("Save as PDF\u2026");
 
@@ -188,19 +189,14 @@ TEST_F(SaveAsPdf, AHomeFolderThatCannotBeReachedIsNamedAsSuch) {
 
     QString message;
     const int modals = answerModals(
-        [&] { clickPrint(); }, {[](QWidget* box) { clickButton(box, SaveButton); },
-                                [&](QWidget* modal) {
-                                    auto* box = qobject_cast<QMessageBox*>(modal);
-                                    ASSERT_NE(box, nullptr) << modal->metaObject()->className();
-                                    message = box->text();
-                                    box->done(QMessageBox::Ok);
-                                },
-                                [&](QWidget* modal) {
-                                    auto* dialog = qobject_cast<QFileDialog*>(modal);
-                                    ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
-                                    dialogFolder = dialog->directory().absolutePath();
-                                    dialog->reject();
-                                }});
+        [&] { clickPrint(); },
+        {[](QWidget* box) { clickButton(box, SaveButton); }, readBoxAndPressOk(message),
+         [&](QWidget* modal) {
+             auto* dialog = qobject_cast<QFileDialog*>(modal);
+             ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+             dialogFolder = dialog->directory().absolutePath();
+             dialog->reject();
+         }});
     EXPECT_EQ(modals, 3);
     EXPECT_TRUE(message.contains(QStringLiteral("home folder"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("cannot be read"))) << message.toStdString();
@@ -237,12 +233,7 @@ TEST_F(SaveAsPdf, ANameWithAControlCharacterIsRefusedAndAskedAgain) {
         QString message;
         QString askedAgainWith;
         EXPECT_EQ(printAndSaveAs(folder.filePath(c.name),
-                                 {[&](QWidget* modal) {
-                                      auto* box = qobject_cast<QMessageBox*>(modal);
-                                      ASSERT_NE(box, nullptr) << modal->metaObject()->className();
-                                      message = box->text();
-                                      box->done(QMessageBox::Ok);
-                                  },
+                                 {readBoxAndPressOk(message),
                                   [&](QWidget* modal) {
                                       auto* dialog = qobject_cast<QFileDialog*>(modal);
                                       ASSERT_NE(dialog, nullptr)
@@ -328,13 +319,7 @@ TEST_F(SaveAsPdf, AFailedSaveIsReportedInPlainWords) {
     }
     const QString path = readOnly + QStringLiteral("/sheet.pdf");
     QString message;
-    EXPECT_EQ(printAndSaveAs(path, {[&](QWidget* modal) {
-                                 auto* box = qobject_cast<QMessageBox*>(modal);
-                                 ASSERT_NE(box, nullptr);
-                                 message = box->text();
-                                 box->done(QMessageBox::Ok);
-                             }}),
-              3);
+    EXPECT_EQ(printAndSaveAs(path, {readBoxAndPressOk(message)}), 3);
     EXPECT_TRUE(message.contains(QStringLiteral("could not be saved"))) << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(f.window->windowTitle(), caption);

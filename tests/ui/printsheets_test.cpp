@@ -30,6 +30,7 @@ namespace {
 
 using test::answerModals;
 using test::MainWindowFixture;
+using test::readBoxAndPressOk;
 
 // What a print function was handed: the printer and the text of every page.
 struct Printed {
@@ -171,12 +172,7 @@ TEST(ManySheets, APrintNotTakenOrCancelledLeavesTheWindowAndTheStreamAsTheyWere)
                 QTest::mouseClick(cancel, Qt::LeftButton);
             });
         }
-        steps.emplace_back([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr) << modal->metaObject()->className();
-            said = box->text();
-            box->done(QMessageBox::Ok);
-        });
+        steps.emplace_back(readBoxAndPressOk(said));
         PrintResult result;
         answerModals(
             [&] {
