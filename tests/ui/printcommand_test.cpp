@@ -30,6 +30,7 @@
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -309,6 +310,27 @@ TEST(SaveFileAtomically, AFailedWriteLeavesNoFileAndKeepsTheOldOne) {
     EXPECT_EQ(old.readAll(), QByteArray("old sheet"));
     old.close();
     QFile::remove(existing);
+}
+
+// A pipe or a device named as the file (the command line's /dev/stdout, say) is written into and
+// stays what it was. A pipe stands for both: a test that got it wrong on a device would replace
+// the machine's own.
+TEST(SaveFileAtomically, WritesIntoAPipeWithoutReplacingIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("pipe")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    // The reading end, open before the write (which then does not wait for a reader) and never
+    // waiting itself: what was written into the pipe is in its buffer afterwards.
+    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const QString written = saveFileAtomically(QFile::decodeName(pipe), "%PDF-1.4 sheet");
+    char buffer[64] = {};
+    const ssize_t count = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    EXPECT_TRUE(written.isEmpty()) << written.toStdString();
+    EXPECT_EQ(QByteArray(buffer, int(std::max<ssize_t>(count, 0))), QByteArray("%PDF-1.4 sheet"));
+    EXPECT_FALSE(QFileInfo(QFile::decodeName(pipe)).isFile()) << "the pipe was replaced";
 }
 
 // The same from the box: the failure is said in a second box, and the caption stays.

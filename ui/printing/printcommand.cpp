@@ -265,7 +265,13 @@ QString suggestedPdfPath() {
 }
 
 QString saveFileAtomically(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
+    // A device or a pipe named as the target (/dev/stdout, say) is written into, as a shell's
+    // redirection does: replacing it with a file of that name is what nobody asked for.
+    const QFileInfo target(path);
+    const bool intoDevice = target.exists() && !target.isFile() && !target.isDir();
+    QSaveFile saved(path);
+    QFile device(path);
+    QFileDevice& file = intoDevice ? static_cast<QFileDevice&>(device) : saved;
     const auto failure = [&](QString reason) {
         // Qt names a failed write only as an unknown error; the user still needs words.
         if (const QStorageInfo disk(QFileInfo(path).absolutePath());
@@ -274,7 +280,9 @@ QString saveFileAtomically(const QString& path, const QByteArray& contents) {
         } else if (reason.isEmpty() || reason == QLatin1String("Unknown error")) {
             reason = QStringLiteral("the file could not be written");
         }
-        file.cancelWriting();
+        if (!intoDevice) {
+            saved.cancelWriting();
+        }
         return QStringLiteral("The sheet could not be saved as \u201c%1\u201d: %2.")
             .arg(QDir::toNativeSeparators(path), reason);
     };
@@ -285,7 +293,7 @@ QString saveFileAtomically(const QString& path, const QByteArray& contents) {
     if (file.write(contents) != contents.size()) {
         return failure(file.errorString());
     }
-    if (!file.commit()) {
+    if (!intoDevice && !saved.commit()) {
         return failure(file.errorString());
     }
     return QString();

@@ -63,7 +63,8 @@ QString askPdfFileName(QWidget* parent, const QString& suggestedPath);
 QString suggestedPdfPath();
 
 // Writes `contents` to `path` as a whole or not at all: a full disk or a failed write leaves
-// whatever was there before. Empty on success, else a sentence for the user.
+// whatever was there before. A device or a pipe at `path` is written into, never replaced.
+// Empty on success, else a sentence for the user.
 QString saveFileAtomically(const QString& path, const QByteArray& contents);
 
 } // namespace quillrun
