@@ -1,14 +1,13 @@
 #include "app/sheetbatch.h"
 
 #include "app/commandline.h"
-#include "sheet/randomsource.h"
-#include "ui/form1.h"
-#include "ui/printing/pageprinter.h"
-#include "ui/printing/printcommand.h"
-#include "ui/printing/printpages.h"
+#include "ui/printing/printpath.h"
+#include "ui/printing/printrequest.h"
+#include "ui/printing/sheetdocument.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <string>
 
 namespace quillrun {
 
@@ -34,20 +33,20 @@ int runSheetBatch(const CommandLine& command, const char* programName) {
     std::string name = programName != nullptr ? programName : "quillrun";
     char* arguments[] = {name.data(), platformOption, offscreen, nullptr};
     int count = 3;
-    QApplication app(count, arguments);
-    QApplication::setApplicationName(QStringLiteral("quillrun"));
+    const QGuiApplication app(count, arguments);
+    QGuiApplication::setApplicationName(QStringLiteral("quillrun"));
 
-    // The main window loaded hidden, with the first sheet of the stream, as at every launch; it
-    // is never shown, it only draws the pages.
-    ProgramRandomSource random;
-    const Form1 sheets(random);
-    PageFeed pages(sheets.sheetDocument(command.sheets));
-    const PrintResult result =
-        command.action == CommandLine::Action::SavePdf
-            ? writePdfFile(command.file, pages)
-            : printPages(QString::fromUtf8(Form1::PrintJobTitle), command.printer, pages);
+    // The sheets a launch shows: its first sheet, then the ones after it.
+    PrintRequest request;
+    request.sheets = command.sheets;
+    request.target = command.action == CommandLine::Action::SavePdf
+                         ? PrintTarget::pdfFile(command.file)
+                         : PrintTarget::printer(command.printer);
+    request.colours = QGuiApplication::palette();
+    PrintControl control;
+    const PrintResult result = carryOut(request, control);
     if (!result.accepted) {
-        std::fprintf(stderr, "quillrun: %s\n", result.message.toLocal8Bit().constData());
+        std::fprintf(stderr, "quillrun: %s\n", result.message().toLocal8Bit().constData());
         return 1;
     }
     return 0;

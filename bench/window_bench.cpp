@@ -4,9 +4,10 @@
 #include "support/offscreen.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/form1.h"
-#include "ui/printing/pageprinter.h"
-#include "ui/printing/pdfpage.h"
+#include "ui/printing/paper.h"
 #include "ui/printing/printcommand.h"
+#include "ui/printing/printerjob.h"
+#include "ui/printing/sheetdocument.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -78,14 +79,11 @@ BENCHMARK(GenerateAndRepaintWithReader)->Unit(benchmark::kMillisecond);
 void PrintPage(benchmark::State& state) {
     ProgramRandomSource random;
     Form1 window(random);
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    const auto paint = [&](QPainter& painter) {
-        window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
-    };
+    const QPageLayout layout = sheetPageLayout(QPageSize(QPageSize::A4));
+    const PrintRequest request = window.sheetRequest(1, PrintTarget::defaultPrinter());
     qsizetype bytes = 0;
     for (auto _ : state) {
-        bytes = renderPdfPage(QSizeF(window.clientSize()), paint, layout).size();
+        bytes = sheetDocument(request, layout).size();
     }
     state.counters["pdf_KiB"] = static_cast<double>(bytes) / 1024.0;
 }
@@ -101,13 +99,10 @@ bool printServerGiven(benchmark::State& state) {
     return true;
 }
 
-// The main window a print benchmark prints, and the page it paints for a print.
+// The main window a print benchmark prints.
 struct PrintedWindow {
     ProgramRandomSource random;
     Form1 window{random};
-    std::function<void(QPainter&)> paint = [this](QPainter& painter) {
-        window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
-    };
 };
 
 // One print as the user starts it: the page rendered and handed to the print system, which
@@ -118,20 +113,21 @@ void PrintThroughCups(benchmark::State& state) {
     }
     const PrintedWindow printed;
     for (auto _ : state) {
-        const PrintResult result = printOnDefaultPrinter(
-            QStringLiteral("benchmark"), QSizeF(printed.window.clientSize()), printed.paint);
+        PrintControl control;
+        const PrintResult result =
+            printOnPrinter(printed.window.sheetRequest(1, PrintTarget::defaultPrinter()), control);
         if (!result.accepted) {
-            state.SkipWithError(result.message.toUtf8().constData());
+            state.SkipWithError(result.message().toUtf8().constData());
             return;
         }
     }
 }
 BENCHMARK(PrintThroughCups)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The same print as the print command runs it: the page recorded from the window on its own
-// thread, the print system asked on a thread of its own while the window's thread goes on with
-// its events. A refusal would open the failure box, so the print function hands the command
-// a taken job and keeps the true answer for after.
+// The same print as the print command runs it: the page drawn and the print system asked on
+// the print thread while the window's thread goes on with its events. A refusal would open the
+// failure box, so the print function hands the command a taken job and keeps the true answer for
+// after.
 void PrintCommandThroughCups(benchmark::State& state) {
     if (!printServerGiven(state)) {
         return;
@@ -139,16 +135,14 @@ void PrintCommandThroughCups(benchmark::State& state) {
     PrintedWindow printed;
     Form1& window = printed.window;
     PrintResult answer;
-    const PrintFunction print = [&](const QString& title, const QString& printer,
-                                    PrintPages& pages) {
-        answer = printPages(title, printer, pages);
-        return PrintResult{true, answer.jobId, answer.printer, {}};
+    const PrintFunction print = [&](const PrintRequest& request, PrintControl& control) {
+        answer = printOnPrinter(request, control);
+        return PrintResult::taken(answer.jobId, answer.printer);
     };
     for (auto _ : state) {
-        runPrintCommand(&window, print, QStringLiteral("benchmark"), window.sheetDocument(1),
-                        PrintDestination::defaultPrinter(), {});
+        runPrintCommand(&window, print, window.sheetRequest(1, PrintTarget::defaultPrinter()), {});
         if (!answer.accepted) {
-            state.SkipWithError(answer.message.toUtf8().constData());
+            state.SkipWithError(answer.message().toUtf8().constData());
             return;
         }
     }

@@ -6,7 +6,9 @@
 #include "labels/twips.h"
 #include "link/executelink.h"
 #include "link/linkopener.h"
+#include "page/sheetpage.h"
 #include "printing/printdialog.h"
+#include "printing/printerjob.h"
 #include "printing/printjobrunner.h"
 #include "sheet/randomsource.h"
 
@@ -46,10 +48,11 @@ Form1::Form1(RandomSource& random, QWidget* parent)
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint,
                    parent),
-      random_(random), generator_(random), topBanner_(banner("top")),
+      random_(random), shownFrom_(random.clone()), generator_(random),
+      page_(std::make_unique<SheetPage>(palette())), topBanner_(banner("top")),
       bottomBanner_(banner("bottom")),
-      print_([](const QString& title, const QString& printer, PrintPages& pages) {
-          return printPages(title, printer, pages);
+      print_([](const PrintRequest& request, PrintControl& control) {
+          return printOnPrinter(request, control);
       }),
       listPrinters_([] { return listPrinters(); }), linkOpener_(std::make_unique<LinkOpener>()),
       askFileName_(askPdfFileName) {
@@ -187,6 +190,7 @@ void Form1::GenerateSheet() {
 
 void Form1::advanceSheets(int count) {
     for (int i = 0; i < count; ++i) {
+        shownFrom_ = random_.clone();
         generator_.GenerateSheet(Label1);
         ++sheetsGenerated_;
     }
@@ -259,38 +263,38 @@ void Form1::Label13_Click() {
 }
 
 void Form1::printWindow() {
-    printSheets(1, PrintDestination::defaultPrinter());
+    printSheets(1, PrintTarget::defaultPrinter());
 }
 
-PrintDocument Form1::sheetDocument(int sheets) const {
-    return {.pageCount = sheets, .pageSize = QSizeF(clientSize()), .begin = [this] {
-                // The sheets after the one shown come from a look-ahead at the stream: the
-                // window's own stream moves on only once they were sent.
-                struct Ahead {
-                    explicit Ahead(const RandomSource& random)
-                        : source(random.clone()), generator(*source) {}
-                    std::unique_ptr<RandomSource> source;
-                    SheetGrid grid;
-                    SheetGenerator generator;
-                    bool first = true;
-                };
-                auto ahead = std::make_shared<Ahead>(random_);
-                return PrintDocument::PagePainter([this, ahead](QPainter& painter) {
-                    const QRect all(QPoint(), clientSize());
-                    if (std::exchange(ahead->first, false)) {
-                        paintSurface(painter, all);
-                        return;
-                    }
-                    ahead->generator.GenerateSheet(ahead->grid);
-                    const FaceSwap swap{Label1.faces(), ahead->grid.faces()};
-                    paintSurface(painter, all, &swap);
-                });
-            }};
+void Form1::paintSurface(QPainter& painter, const QRect& area) const {
+    // Where the window is larger than its design, its background goes on beyond the page.
+    const QRegion beyond = QRegion(area) - QRect(QPoint(), clientSize());
+    for (const QRect& part : beyond) {
+        painter.fillRect(part, palette().color(QPalette::Window));
+    }
+    page_->draw(painter, Label1, area);
 }
 
-PrintResult Form1::printSheets(int sheets, const PrintDestination& destination) {
-    const PrintResult result = runPrintCommand(this, print_, QString::fromUtf8(PrintJobTitle),
-                                               sheetDocument(sheets), destination, askFileName_);
+void Form1::changeEvent(QEvent* event) {
+    // The page takes the desktop's colours when it is made: a new palette makes a new page.
+    if (event->type() == QEvent::PaletteChange) {
+        page_ = std::make_unique<SheetPage>(palette());
+    }
+    DesignWindow::changeEvent(event);
+}
+
+PrintRequest Form1::sheetRequest(int sheets, const PrintTarget& target) const {
+    PrintRequest request;
+    request.series = SheetSeries(*shownFrom_);
+    request.sheets = sheets;
+    request.target = target;
+    request.colours = palette();
+    return request;
+}
+
+PrintResult Form1::printSheets(int sheets, const PrintTarget& target) {
+    const PrintResult result =
+        runPrintCommand(this, print_, sheetRequest(sheets, target), askFileName_);
     if (!result.accepted) {
         return result;
     }
@@ -300,7 +304,7 @@ PrintResult Form1::printSheets(int sheets, const PrintDestination& destination) 
     }
     // The caption says that the print system took the job; a file is not a print. It says so
     // once; every print is confirmed to a screen reader's user, with where it went.
-    if (destination.kind == PrintDestination::Kind::Printer) {
+    if (!target.toFile()) {
         setWindowTitle(QString::fromUtf8(form1::PrintingCaption));
         const QString sent = sheets == 1
                                  ? QStringLiteral("Sheet sent to the printer")
@@ -330,20 +334,20 @@ void Form1::printWithDialog() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    PrintDestination destination = PrintDestination::printer(dialog.printer());
+    PrintTarget target = PrintTarget::printer(dialog.printer());
     if (dialog.toPdfFile()) {
         const QString path = askFileName_(this, suggestedPdfPath());
         if (path.isEmpty()) {
             return;
         }
-        destination = PrintDestination::pdfFile(path);
+        target = PrintTarget::pdfFile(path);
     }
-    printSheets(dialog.sheets(), destination);
+    printSheets(dialog.sheets(), target);
 }
 
 // Not a print: the caption stays as it is.
 void Form1::saveAsPdf() {
-    saveSheetAsPdf(this, sheetDocument(1), askFileName_);
+    saveSheetAsPdf(this, sheetRequest(1, PrintTarget::defaultPrinter()), askFileName_);
 }
 
 } // namespace quillrun

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "designwindow.h"
+#include "printing/destinations.h"
 #include "printing/printcommand.h"
+#include "printing/printrequest.h"
 #include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
 
@@ -16,6 +18,7 @@ namespace quillrun {
 
 class LinkOpener;
 class RandomSource;
+class SheetPage;
 
 // The main window: two banners, the commands row, the sheet grid with its footer and the legend,
 // all light labels on one surface. The sheet lives only in the grid `Label1`, which the generator
@@ -25,7 +28,7 @@ class Form1 final : public DesignWindow {
 
 public:
     // The name of every print job the program sends.
-    static constexpr const char* PrintJobTitle = "KESTOVAR Quillrun game form";
+    static constexpr const char* PrintJobTitle = quillrun::PrintJobTitle;
 
     // Creating the window loads it: its controls are built from the design and its load handler
     // fills the first sheet. It stays hidden until shown.
@@ -39,14 +42,17 @@ public:
     // The print dialog: how many sheets, on which printer or into a PDF file.
     void printWithDialog();
 
-    // A print of `sheets` sheets: the one the window shows, then the next ones of the stream,
-    // each as "[ Generate New ]" would make it, one a page. Painting it touches neither the
-    // window nor the stream.
-    PrintDocument sheetDocument(int sheets) const;
-    // Sends `sheets` sheets to `destination` as one job. Once it was taken (the file written),
-    // the window shows the last sheet sent and the stream goes on from there, as after as many
-    // new sheets; otherwise both stay as they were.
-    PrintResult printSheets(int sheets, const PrintDestination& destination);
+    // A print of `sheets` sheets to `target`: the one the window shows, then the next ones of
+    // the stream, each as "[ Generate New ]" would make it, one a page. Printing it touches
+    // neither the window nor the stream.
+    PrintRequest sheetRequest(int sheets, const PrintTarget& target) const;
+    // Sends `sheets` sheets to `target` as one job. Once it was taken (the file written), the
+    // window shows the last sheet sent and the stream goes on from there, as after as many new
+    // sheets; otherwise both stay as they were.
+    PrintResult printSheets(int sheets, const PrintTarget& target);
+
+    // The window's client area: the sheet it shows, as a print draws it.
+    void paintSurface(QPainter& painter, const QRect& area) const override;
 
     const SheetGrid& sheet() const { return Label1; }
     const SheetGenerator& generator() const { return generator_; }
@@ -72,6 +78,7 @@ protected:
     void backgroundClicked() override;
     QKeySequence commandShortcut(const LightLabel& label) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Form_Load();
@@ -90,7 +97,10 @@ private:
 
     SheetGrid Label1;
     RandomSource& random_;
+    // Where the stream stood before the sheet shown: the series a print of it starts.
+    std::unique_ptr<RandomSource> shownFrom_;
     SheetGenerator generator_;
+    std::unique_ptr<SheetPage> page_;
     int sheetsGenerated_ = 0;
     LabelPicture topBanner_;
     LabelPicture bottomBanner_;

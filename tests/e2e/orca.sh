@@ -242,7 +242,7 @@ e2e_check "whatever leaked at the end is Qt's copies of keys for Orca" \
 # keys speak meanwhile; the program's keys move nothing then or afterwards.
 e2e_section "Orca's keys while a print waits"
 fake_port=$E2E_WORK/fake.port
-python3 "$here/../printing/fakes/fakeprintserver.py" silent --port-file "$fake_port" \
+python3 "$here/../ui/printing/fakes/fakeprintserver.py" silent --port-file "$fake_port" \
     --upstream "$CUPS_SERVER" --lifetime 300 >/dev/null 2>&1 &
 e2e_pids+=("$!")
 e2e_wait_until 5 test -s "$fake_port" || e2e_abort "the silent print server starts"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A print that the print system holds up (run under with-cups.sh, with-xvfb.sh and
-# with-openbox.sh), on servers that misbehave (tests/printing/fakes/fakeprintserver.py): while
+# with-openbox.sh), on servers that misbehave (tests/ui/printing/fakes/fakeprintserver.py): while
 # the print waits for its deadline the window is painted again when uncovered and answers the
 # window manager's ping, takes no click or key (none is carried out afterwards either), and a
 # close asked for meanwhile ends the program once the print has settled, with status 0 and no
@@ -23,7 +23,7 @@ deadline_s=15
 fake_address=
 fake_server() {
     local port_file=$E2E_WORK/fake-$1.port
-    python3 "$here/../printing/fakes/fakeprintserver.py" "$1" --port-file "$port_file" \
+    python3 "$here/../ui/printing/fakes/fakeprintserver.py" "$1" --port-file "$port_file" \
         --upstream "$CUPS_SERVER" --lifetime 300 >/dev/null 2>&1 &
     e2e_pids+=("$!")
     e2e_wait_until 5 test -s "$port_file" || return 1

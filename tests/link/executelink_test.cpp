@@ -262,7 +262,7 @@ TEST_F(ExecuteLinkTest, AnAnswerDuringAPrintWaitsUntilThePrintIsOver) {
         runPrintJob(
             [] {
                 std::this_thread::sleep_for(300ms);
-                return PrintResult{true, 1, QStringLiteral("test"), {}};
+                return PrintResult::taken(1, QStringLiteral("test"));
             },
             held,
             [&] {

@@ -2,7 +2,7 @@
 # with-fake-print-server.sh MODE COMMAND [ARGS...]
 #
 # Inside with-cups.sh: runs COMMAND beside a misbehaving print server on a free port of
-# 127.0.0.1 (tests/printing/fakes/fakeprintserver.py MODE; the proxies among them stand in front
+# 127.0.0.1 (tests/ui/printing/fakes/fakeprintserver.py MODE; the proxies among them stand in front
 # of the private cupsd). COMMAND sees QUILLRUN_FAKE_PRINT_SERVER=127.0.0.1:PORT. The exit status
 # is COMMAND's; the fake server is stopped by its PID whatever happens.
 set -uo pipefail
@@ -16,7 +16,7 @@ shift
 
 harness_begin fake
 
-python3 "$here/../printing/fakes/fakeprintserver.py" "$mode" --port-file "$harness_dir/port" \
+python3 "$here/../ui/printing/fakes/fakeprintserver.py" "$mode" --port-file "$harness_dir/port" \
     --upstream "$CUPS_SERVER" --lifetime 600 &
 fake_pid=$!
 harness_pids+=("$fake_pid")

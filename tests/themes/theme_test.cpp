@@ -6,7 +6,10 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/labels/designcolour.h"
-#include "ui/printing/pdfpage.h"
+#include "ui/page/sheetpage.h"
+#include "ui/printing/paper.h"
+#include "ui/printing/printrequest.h"
+#include "ui/printing/sheetdocument.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,12 +162,9 @@ TEST(Theme, EveryTextOfTheMainWindowIsLegibleOnPaper) {
     const QSizeF source(main.window.clientSize());
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    const QByteArray pdf = renderPdfPage(
-        source,
-        [&](QPainter& painter) {
-            main.window.paintSurface(painter, QRect(QPoint(), main.window.clientSize()));
-        },
-        layout);
+    // The page a print sends, in the desktop colours of the window that prints it.
+    const QByteArray pdf =
+        sheetDocument(main.window.sheetRequest(1, PrintTarget::defaultPrinter()), layout);
     // The text layer holds the sheet's words: the page is the window's vector picture.
     const PdfTextLayer text = readPdfText(pdf);
     ASSERT_TRUE(text.read) << text.error.toStdString();

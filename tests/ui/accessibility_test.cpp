@@ -381,13 +381,13 @@ TEST_F(MainWindowReader, ThePressesRunTheCommandsClickHandlers) {
 TEST_F(MainWindowReader, APressDuringAPrintDoesNothing) {
     std::atomic<bool> printing = false;
     std::atomic<bool> release = false;
-    window.setPrintFunction([&](const QString&, const QString&, PrintPages&) {
+    window.setPrintFunction([&](const PrintRequest&, PrintControl&) {
         ++f.prints;
         printing = true;
         for (int waited = 0; !release && waited < 10000; ++waited) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return PrintResult{true, 1, QStringLiteral("Office"), {}};
+        return PrintResult::taken(1, QStringLiteral("Office"));
     });
     QTimer during;
     during.setInterval(5);
@@ -422,8 +422,9 @@ TEST_F(MainWindowReader, APressDuringAPrintDoesNothing) {
 TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const PrintResult taken{true, 7, QStringLiteral("Office"), {}};
-    const PrintResult refused{false, 0, QStringLiteral("Office"), QStringLiteral("Refused.")};
+    const PrintResult taken = PrintResult::taken(7, QStringLiteral("Office"));
+    const PrintResult refused =
+        test::refusedBy(QStringLiteral("Office"), QStringLiteral("Refused"));
     const QPoint gameCell(252, 248);
     const auto clickGameCell = [&] {
         QTest::mouseClick(&window, Qt::LeftButton, {}, gameCell);
@@ -451,7 +452,7 @@ TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce)
         {"three sheets in one print",
          [&] {
              f.nextPrint = taken;
-             window.printSheets(3, PrintDestination::defaultPrinter());
+             window.printSheets(3, PrintTarget::defaultPrinter());
          },
          {QStringLiteral("3 sheets sent to the printer Office.")}},
         {"a print the print system refused",
@@ -594,12 +595,12 @@ TEST_F(MainWindowReader, DuringAPrintTheReaderGetsTheKeysAndTheWindowNone) {
         const int sheets = window.sheetsGenerated();
         std::atomic<bool> printing = false;
         std::atomic<bool> release = false;
-        window.setPrintFunction([&](const QString&, const QString&, PrintPages&) {
+        window.setPrintFunction([&](const PrintRequest&, PrintControl&) {
             printing = true;
             for (int waited = 0; !release && waited < 10000; ++waited) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            return PrintResult{true, 1, QStringLiteral("Office"), {}};
+            return PrintResult::taken(1, QStringLiteral("Office"));
         });
         QTimer::singleShot(50, [&] {
             EXPECT_TRUE(printing);
@@ -785,8 +786,8 @@ TEST(NoReader, NothingIsBuiltOrAnnouncedWhileNoReaderListens) {
         program.start();
         QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(30, 185));
         Form1& main = program.mainWindow();
-        main.setPrintFunction([](const QString&, const QString&, PrintPages&) {
-            return PrintResult{true, 1, QStringLiteral("test"), {}};
+        main.setPrintFunction([](const PrintRequest&, PrintControl&) {
+            return PrintResult::taken(1, QStringLiteral("test"));
         });
         QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(30, 70));   // "[ Generate New ]"
         QTest::mouseClick(&main, Qt::LeftButton, {}, QPoint(252, 248)); // credits

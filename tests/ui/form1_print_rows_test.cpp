@@ -10,7 +10,8 @@
 #include "support/privatecups.h"
 #include "ui/form1.h"
 #include "ui/form1design.h"
-#include "ui/printing/pageprinter.h"
+#include "ui/printing/deadline.h"
+#include "ui/printing/printerjob.h"
 
 #include <QApplication>
 #include <QDir>

@@ -215,17 +215,16 @@ TEST_F(Form1Test, CaptionFollowsPrintsAndCredits) {
 }
 
 TEST_F(Form1Test, FailedPrintExplainsItselfAndKeepsTheCaption) {
-    f.nextPrint = {false, 0, QStringLiteral("Office"),
-                   QStringLiteral("The printer “Office” did not accept the sheet.")};
+    f.nextPrint = test::refusedBy(QStringLiteral("Office"), QStringLiteral("out of paper"));
     const QString caption = window.windowTitle();
     window.show();
     const auto box = answerModalBox([&] { click({140, 70}); });
     EXPECT_TRUE(box.shown);
-    EXPECT_EQ(box.text, f.nextPrint.message);
+    EXPECT_EQ(box.text, f.nextPrint.message());
     EXPECT_EQ(window.windowTitle(), caption);
 
     // The window still answers.
-    f.nextPrint = {true, 7, QStringLiteral("Office"), {}};
+    f.nextPrint = PrintResult::taken(7, QStringLiteral("Office"));
     click({140, 70});
     EXPECT_EQ(window.windowTitle(), form1::PrintingCaption);
 }

@@ -6,6 +6,7 @@
 #include "support/pdftext.h"
 #include "ui/form1design.h"
 #include "ui/labels/designcolour.h"
+#include "ui/printing/pdffile.h"
 #include "ui/printing/printdialog.h"
 #include "windowfixture.h"
 
@@ -299,13 +300,15 @@ TEST_F(Keyboard, SaveAsPdfWritesThePrintedPageAndKeepsTheCaption) {
     });
     // What a print sends, through the same page the failure box's Save as PDF writes.
     QByteArray printed;
-    window.setPrintFunction([&](const QString&, const QString&, PrintPages& pages) {
+    window.setPrintFunction([&](const PrintRequest& request, PrintControl& control) {
         const QString printedPath = folder.filePath(QStringLiteral("printed.pdf"));
-        EXPECT_TRUE(writePdfFile(printedPath, pages).accepted);
+        PrintRequest toFile = request;
+        toFile.target = PrintTarget::pdfFile(printedPath);
+        EXPECT_TRUE(writePdfFile(toFile, control).accepted);
         QFile file(printedPath);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         printed = file.readAll();
-        return PrintResult{true, 1, QStringLiteral("test"), {}};
+        return PrintResult::taken(1, QStringLiteral("test"));
     });
     const QString caption = window.windowTitle();
     key(Qt::Key_S, Qt::ControlModifier);

@@ -3,13 +3,15 @@
 #include "printedsheet.h"
 #include "support/environmentoverride.h"
 #include "support/modalbox.h"
+#include "support/pdfpicture.h"
 #include "support/pdftext.h"
 #include "support/privatecups.h"
 #include "ui/form1design.h"
-#include "ui/printing/pageprinter.h"
-#include "ui/printing/pdfpage.h"
+#include "ui/printing/paper.h"
 #include "ui/printing/printcommand.h"
 #include "ui/printing/printjobrunner.h"
+#include "ui/printing/safewrite.h"
+#include "ui/printing/sheetdocument.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -64,8 +66,7 @@ class SaveAsPdf : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        f.nextPrint = {false, 0, QStringLiteral("Office"),
-                       QStringLiteral("The printer \u201cOffice\u201d did not accept the sheet.")};
+        f.nextPrint = test::refusedBy(QStringLiteral("Office"), QStringLiteral("out of paper"));
         f.window->show();
         caption = f.window->windowTitle();
     }
@@ -351,21 +352,19 @@ TEST_F(SaveAsPdf, AFailedSaveIsReportedInPlainWords) {
 // again afterwards whatever the print did.
 TEST(PrintCommand, HoldsTheWaitPointerForThePrintOnly) {
     QWidget window;
-    const auto paint = [](QPainter&) {
-    };
     const struct {
         const char* what;
         PrintResult result;
         bool throws;
     } cases[] = {
-        {"accepted", {true, 3, QStringLiteral("Office"), {}}, false},
-        {"refused", {false, 0, QStringLiteral("Office"), QStringLiteral("No.")}, false},
+        {"accepted", PrintResult::taken(3, QStringLiteral("Office")), false},
+        {"refused", test::refusedBy(QStringLiteral("Office"), QStringLiteral("No")), false},
         {"thrown", {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         bool waitPointerDuringPrint = false;
-        const PrintFunction print = [&](const QString&, const QString&, PrintPages&) {
+        const PrintFunction print = [&](const PrintRequest&, PrintControl&) {
             const QCursor* pointer = QGuiApplication::overrideCursor();
             waitPointerDuringPrint = pointer != nullptr && pointer->shape() == Qt::WaitCursor;
             if (c.throws) {
@@ -375,9 +374,7 @@ TEST(PrintCommand, HoldsTheWaitPointerForThePrintOnly) {
         };
         bool pointerAtTheBox = true;
         const auto run = [&] {
-            return runPrintCommand(&window, print, QStringLiteral("job"),
-                                   PrintDocument::onePage(QSizeF(10, 10), paint),
-                                   PrintDestination::defaultPrinter(),
+            return runPrintCommand(&window, print, PrintRequest(),
                                    [](QWidget*, const QString&) { return QString(); })
                 .accepted;
         };
@@ -421,15 +418,15 @@ TEST(PrintCommand, TheWindowTakesNoInputDuringThePrintAndACloseIsKept) {
         std::atomic<bool> printing = false;
         std::atomic<bool> release = false;
         QThread* printThread = nullptr;
-        f.window->setPrintFunction([&](const QString&, const QString&, PrintPages&) {
+        f.window->setPrintFunction([&](const PrintRequest&, PrintControl&) {
             ++f.prints;
             printThread = QThread::currentThread();
             printing = true;
             for (int waited = 0; !release && waited < 10000; ++waited) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            return PrintResult{accepted, accepted ? 7 : 0, QStringLiteral("Office"),
-                               accepted ? QString() : QStringLiteral("No.")};
+            return accepted ? PrintResult::taken(7, QStringLiteral("Office"))
+                            : test::refusedBy(QStringLiteral("Office"), QStringLiteral("No"));
         });
 
         bool held = false;
@@ -459,13 +456,11 @@ TEST(PrintCommand, TheWindowTakesNoInputDuringThePrintAndACloseIsKept) {
             // No second print inside this one, whoever asks for it.
             secondPrintStarted = false;
             runPrintCommand(&window,
-                            [&](const QString&, const QString&, PrintPages&) {
+                            [&](const PrintRequest&, PrintControl&) {
                                 secondPrintStarted = true;
                                 return PrintResult{};
                             },
-                            QStringLiteral("second"),
-                            PrintDocument::onePage(QSizeF(10, 10), [](QPainter&) {}),
-                            PrintDestination::defaultPrinter(), {});
+                            PrintRequest(), {});
             // The window manager's close button.
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
                 window.windowHandle());
@@ -524,7 +519,7 @@ TEST(PrintCommand, ThePageIsTheWindowsAsItPaintedIt) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QPageLayout layout = sheetPageLayout(QPageSize(QPageSize::A4));
-    const QByteArray direct = renderPdfPage(
+    const QByteArray direct = test::pdfOfPicture(
         QSizeF(window.clientSize()),
         [&](QPainter& painter) {
             window.paintSurface(painter, QRect(QPoint(), window.clientSize()));
@@ -533,13 +528,13 @@ TEST(PrintCommand, ThePageIsTheWindowsAsItPaintedIt) {
 
     QByteArray printed;
     std::atomic<bool> printing = false;
-    window.setPrintFunction([&](const QString&, const QString&, PrintPages& pages) {
+    window.setPrintFunction([&](const PrintRequest& request, PrintControl&) {
         printing = true;
         // Slower than a print, so that the window has time to paint meanwhile.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        printed = renderPdfDocument(pages, layout);
+        printed = sheetDocument(request, layout);
         printing = false;
-        return PrintResult{true, 1, QStringLiteral("Office"), {}};
+        return PrintResult::taken(1, QStringLiteral("Office"));
     });
     int repaints = 0;
     QTimer repaint;

@@ -4,10 +4,10 @@
 #include "support/modalbox.h"
 #include "support/pdftext.h"
 #include "ui/form1design.h"
-#include "ui/printing/pageprinter.h"
-#include "ui/printing/pdfpage.h"
+#include "ui/printing/paper.h"
 #include "ui/printing/printcommand.h"
 #include "ui/printing/printdialog.h"
+#include "ui/printing/sheetdocument.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -49,13 +49,13 @@ std::vector<test::PdfTextLayer> pagesOf(const QByteArray& pdf) {
 }
 
 PrintFunction recordingPrint(Printed& printed, bool takes = true) {
-    return [&printed, takes](const QString&, const QString& printer, PrintPages& pages) {
+    return [&printed, takes](const PrintRequest& request, PrintControl&) {
         ++printed.prints;
+        const QString printer = request.target.printerName();
         printed.printer = printer;
-        printed.pages =
-            pagesOf(renderPdfDocument(pages, sheetPageLayout(QPageSize(QPageSize::A4))));
-        return takes ? PrintResult{true, 1, printer, {}}
-                     : PrintResult{false, 0, printer, QStringLiteral("No.")};
+        printed.pages = pagesOf(sheetDocument(request, sheetPageLayout(QPageSize(QPageSize::A4))));
+        return takes ? PrintResult::taken(1, printer)
+                     : test::refusedBy(printer, QStringLiteral("No"));
     };
 }
 
@@ -93,7 +93,7 @@ TEST(ManySheets, OnePrintHoldsTheSheetsOfAsManyRoundsOfPrintAndNewSheet) {
     MainWindowFixture f;
     Printed printed;
     f.window->setPrintFunction(recordingPrint(printed));
-    const PrintResult result = f.window->printSheets(Sheets, PrintDestination::defaultPrinter());
+    const PrintResult result = f.window->printSheets(Sheets, PrintTarget::defaultPrinter());
     ASSERT_TRUE(result.accepted);
     ASSERT_EQ(printed.pages.size(), std::size_t(Sheets));
     for (int page = 0; page < Sheets; ++page) {
@@ -107,21 +107,6 @@ TEST(ManySheets, OnePrintHoldsTheSheetsOfAsManyRoundsOfPrintAndNewSheet) {
     f.window->GenerateSheet();
     EXPECT_TRUE(sameSheet(f.window->sheet(), rounds[Sheets]));
 }
-
-// A print of many pages whose every page takes a while: long enough for the progress window.
-class SlowPages final : public PrintPages {
-public:
-    explicit SlowPages(PrintPages& pages) : pages_(pages) {}
-    int count() const override { return pages_.count(); }
-    QSizeF size() const override { return pages_.size(); }
-    void draw(int index, QPainter& painter) override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        pages_.draw(index, painter);
-    }
-
-private:
-    PrintPages& pages_;
-};
 
 TEST(ManySheets, APrintNotTakenOrCancelledLeavesTheWindowAndTheStreamAsTheyWere) {
     const std::vector<SheetGrid> rounds = sheetsOfRounds(2);
@@ -144,12 +129,21 @@ TEST(ManySheets, APrintNotTakenOrCancelledLeavesTheWindowAndTheStreamAsTheyWere)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
         const QString caption = f.window->windowTitle();
         bool sent = false;
-        f.window->setPrintFunction([&](const QString&, const QString&, PrintPages& pages) {
-            SlowPages slow(pages);
-            renderPdfDocument(slow, sheetPageLayout(QPageSize(QPageSize::A4)));
+        f.window->setPrintFunction([&](const PrintRequest& request, PrintControl& control) {
+            // Every page takes a while to go: long enough for the progress window.
+            DocumentStream slow([](const char*, qint64) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return QString();
+            });
+            if (writeSheetDocument(request, sheetPageLayout(QPageSize(QPageSize::A4)), slow,
+                                   control) == DocumentEnd::Cancelled) {
+                PrintResult cancelled;
+                cancelled.cancelled = true;
+                return cancelled;
+            }
             sent = true;
-            return c.takes ? PrintResult{true, 1, QStringLiteral("Office"), {}}
-                           : PrintResult{false, 0, QStringLiteral("Office"), QStringLiteral("No.")};
+            return c.takes ? PrintResult::taken(1, QStringLiteral("Office"))
+                           : test::refusedBy(QStringLiteral("Office"), QStringLiteral("No"));
         });
         QString said;
         bool progressShown = false;
@@ -176,8 +170,7 @@ TEST(ManySheets, APrintNotTakenOrCancelledLeavesTheWindowAndTheStreamAsTheyWere)
         PrintResult result;
         answerModals(
             [&] {
-                result =
-                    f.window->printSheets(c.cancel ? 300 : 3, PrintDestination::defaultPrinter());
+                result = f.window->printSheets(c.cancel ? 300 : 3, PrintTarget::defaultPrinter());
             },
             steps);
         EXPECT_FALSE(result.accepted);

@@ -23,6 +23,15 @@ private:
     std::vector<QString>& links_;
 };
 
+// A print the print system refused, for the reason given.
+inline PrintResult refusedBy(const QString& printer, const QString& reason) {
+    PrintFailure failure;
+    failure.kind = PrintFailure::Kind::Refused;
+    failure.printer = printer;
+    failure.detail = reason;
+    return PrintResult::failedWith(failure);
+}
+
 // A main window whose print, link and exit go to counters instead of the printer, the browser
 // and the end of the test program.
 struct MainWindowFixture {
@@ -31,10 +40,10 @@ struct MainWindowFixture {
     int prints = 0;
     int exits = 0;
     std::vector<QString> links;
-    PrintResult nextPrint{true, 1, QStringLiteral("test"), {}};
+    PrintResult nextPrint = PrintResult::taken(1, QStringLiteral("test"));
 
     MainWindowFixture() : window(std::make_unique<Form1>(random)) {
-        window->setPrintFunction([this](const QString&, const QString&, PrintPages&) {
+        window->setPrintFunction([this](const PrintRequest&, PrintControl&) {
             ++prints;
             return nextPrint;
         });

@@ -86,7 +86,7 @@ QPoint LabelSurface::viewOffset() const {
     return scroll_ != nullptr ? scroll_->offset() : QPoint();
 }
 
-void LabelSurface::paintSurface(QPainter& painter, const QRect& area, const FaceSwap* swap) const {
+void LabelSurface::paintSurface(QPainter& painter, const QRect& area) const {
     const QColor background = resolveColour(background_, palette());
     for (const QRect& part : backgroundRegion_.intersected(area)) {
         painter.fillRect(part, background);
@@ -96,12 +96,7 @@ void LabelSurface::paintSurface(QPainter& painter, const QRect& area, const Face
         if (!label.box.intersects(area)) {
             continue;
         }
-        const LabelFace* face = label.face;
-        if (swap != nullptr && face != nullptr && !swap->shown.empty() &&
-            face >= swap->shown.data() && face < swap->shown.data() + swap->shown.size()) {
-            face = &swap->instead[std::size_t(face - swap->shown.data())];
-        }
-        paintLabel(painter, label, face != nullptr ? *face : NoFace, state);
+        paintLabel(painter, label, label.face != nullptr ? *label.face : NoFace, state);
     }
 }
 

@@ -42,16 +42,9 @@ public:
     std::span<const LightLabel> labels() const { return labels_; }
     const FontPair& fontPair(int index) const { return fonts_[static_cast<std::size_t>(index)]; }
 
-    // Another set of faces to paint in place of some the labels show, slot for slot: where a
-    // label's face is shown[i], it is painted with instead[i]. So a window paints a page of
-    // another sheet in its own design without showing it.
-    struct FaceSwap {
-        std::span<const LabelFace> shown;
-        std::span<const LabelFace> instead;
-    };
-
-    // Paints the background and every label that meets `area`, in surface coordinates.
-    void paintSurface(QPainter& painter, const QRect& area, const FaceSwap* swap = nullptr) const;
+    // Paints the background and every label that meets `area`, in surface coordinates: the
+    // window's picture, as the screen shows it without the focus frame.
+    virtual void paintSurface(QPainter& painter, const QRect& area) const;
 
     // The frontmost label whose box holds `point`, or nullptr for the bare background.
     const LightLabel* labelAt(QPoint point) const;

@@ -1,8 +1,8 @@
 #include "ui/printing/printcommand.h"
 
-#include "ui/printing/localepaper.h"
-#include "ui/printing/pdfpage.h"
 #include "ui/printing/printjobrunner.h"
+#include "ui/printing/safewrite.h"
+#include "ui/printing/sheetdocument.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,9 +12,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -46,27 +44,14 @@ void showMessage(QWidget* parent, const QString& message) {
 
 } // namespace
 
-bool saveSheetAsPdf(QWidget* parent, const PrintDocument& document,
-                    const AskFileName& askFileName) {
+bool saveSheetAsPdf(QWidget* parent, const PrintRequest& request, const AskFileName& askFileName) {
     const QString path = askFileName(parent, suggestedPdfPath());
     if (path.isEmpty()) {
         return false;
     }
-    return runPrintCommand(parent, {}, QString(), document, PrintDestination::pdfFile(path),
-                           askFileName)
-        .accepted;
-}
-
-PrintResult writePdfFile(const QString& path, PrintPages& pages) {
-    // The pages a print sends, on the paper a print takes where the printer names none.
-    const QByteArray pdf = renderPdfDocument(pages, sheetPageLayout(localePaper()));
-    PrintResult result;
-    result.message = saveFileAtomically(path, pdf);
-    result.accepted = result.message.isEmpty();
-    if (!result.accepted && pages.count() > 1) {
-        result.message.replace(QLatin1String("The sheet could"), QLatin1String("The sheets could"));
-    }
-    return result;
+    PrintRequest toFile = request;
+    toFile.target = PrintTarget::pdfFile(path);
+    return runPrintCommand(parent, {}, toFile, askFileName).accepted;
 }
 
 namespace {
@@ -75,8 +60,8 @@ namespace {
 // enough to be worth watching: a print of a sheet or two never shows it.
 class PrintProgress {
 public:
-    PrintProgress(QWidget* window, PageFeed& feed, HeldRequests& held)
-        : window_(window), feed_(feed), held_(held) {
+    PrintProgress(QWidget* window, PrintControl& control, int pages, HeldRequests& held)
+        : window_(window), control_(control), pages_(pages), held_(held) {
         QObject::connect(&poll_, &QTimer::timeout, [this] { update(); });
         poll_.start(PollMilliseconds);
     }
@@ -89,13 +74,13 @@ private:
     static constexpr int ShowAfterMilliseconds = 500;
 
     void update() {
-        const int drawn = feed_.pagesDrawn();
-        if (feed_.cancelled() || drawn >= feed_.count()) {
+        const int drawn = control_.pagesDrawn();
+        if (control_.cancelled() || drawn >= pages_) {
             dialog_.reset();
             poll_.stop();
             return;
         }
-        if (!feed_.drawingStarted()) {
+        if (!control_.drawingStarted()) {
             return;
         }
         if (!drawing_.isValid()) {
@@ -103,7 +88,7 @@ private:
         }
         if (!dialog_ && drawing_.elapsed() >= ShowAfterMilliseconds) {
             dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0,
-                                                        feed_.count(), window_);
+                                                        pages_, window_);
             dialog_->setWindowTitle(BoxTitle);
             dialog_->setWindowModality(Qt::WindowModal);
             dialog_->setAutoClose(false);
@@ -111,20 +96,22 @@ private:
             dialog_->setMinimumDuration(0);
             // Its Cancel button, its close button and its Escape shortcut give canceled(); an
             // Escape that reaches it before it is the active window rejects it instead.
-            QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { feed_.cancel(); });
-            QObject::connect(dialog_.get(), &QDialog::rejected, [this] { feed_.cancel(); });
+            QObject::connect(dialog_.get(), &QProgressDialog::canceled,
+                             [this] { control_.cancel(); });
+            QObject::connect(dialog_.get(), &QDialog::rejected, [this] { control_.cancel(); });
             held_.progress = dialog_.get();
         }
         if (dialog_) {
             dialog_->setLabelText(QStringLiteral("Drawing sheet %1 of %2\u2026")
-                                      .arg(std::min(drawn + 1, feed_.count()))
-                                      .arg(feed_.count()));
+                                      .arg(std::min(drawn + 1, pages_))
+                                      .arg(pages_));
             dialog_->setValue(drawn);
         }
     }
 
     QWidget* window_;
-    PageFeed& feed_;
+    PrintControl& control_;
+    int pages_;
     HeldRequests& held_;
     QTimer poll_;
     QElapsedTimer drawing_;
@@ -133,34 +120,22 @@ private:
 
 } // namespace
 
-PrintResult runPrintCommand(QWidget* window, const PrintFunction& print, const QString& jobTitle,
-                            const PrintDocument& document, const PrintDestination& destination,
-                            const AskFileName& askFileName) {
+PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
+                            const PrintRequest& request, const AskFileName& askFileName) {
     // A print is one whole action: none starts inside another.
     if (printHoldsTheWindows()) {
         return {};
     }
-    const bool toFile = destination.kind == PrintDestination::Kind::PdfFile;
+    const bool toFile = request.target.toFile();
     PrintResult result;
     HeldRequests held;
     {
         const WaitPointer waiting;
-        // The print system is asked on the print thread, which draws the pages as the window
-        // records them here meanwhile, while the window goes on painting itself.
-        PageFeed feed(document);
-        const PrintProgress progress(window, feed, held);
-        result = runPrintJob(
-            [&] {
-                try {
-                    return toFile ? writePdfFile(destination.name, feed)
-                                  : print(jobTitle, destination.name, feed);
-                } catch (const PrintCancelled&) {
-                    PrintResult cancelled;
-                    cancelled.cancelled = true;
-                    return cancelled;
-                }
-            },
-            held, [&] { feed.start(); });
+        // The print thread draws the pages and hands them to the print system or the file,
+        // while the window goes on painting itself.
+        PrintControl control;
+        const PrintProgress progress(window, control, request.sheets, held);
+        result = runPrintJob([&] { return carryOut(request, control, print); }, held);
     }
     // The user asked to leave meanwhile: the program ends now, whatever became of the print,
     // without a box to answer first. A job that the print system took still prints.
@@ -175,14 +150,14 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print, const Q
                                                     "cancelled before it was sent to the "
                                                     "printer."));
     } else if (!result.accepted && toFile) {
-        showMessage(window, result.message);
+        showMessage(window, result.message());
     } else if (!result.accepted) {
-        reportPrintFailure(window, result.message, document, askFileName);
+        reportPrintFailure(window, result.message(), request, askFileName);
     }
     return result;
 }
 
-bool reportPrintFailure(QWidget* parent, const QString& message, const PrintDocument& document,
+bool reportPrintFailure(QWidget* parent, const QString& message, const PrintRequest& request,
                         const AskFileName& askFileName) {
     QMessageBox box(QMessageBox::Warning, BoxTitle, message, QMessageBox::Ok, parent);
     QPushButton* save = box.addButton(QStringLiteral("Save as PDF\u2026"), QMessageBox::ActionRole);
@@ -190,7 +165,7 @@ bool reportPrintFailure(QWidget* parent, const QString& message, const PrintDocu
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
-    return box.clickedButton() == save && saveSheetAsPdf(parent, document, askFileName);
+    return box.clickedButton() == save && saveSheetAsPdf(parent, request, askFileName);
 }
 
 // Why no folder could be suggested: the documents folder lies in the home folder, and that is
@@ -262,41 +237,6 @@ QString suggestedPdfPath() {
         return QString();
     }
     return QDir(folder).filePath(SuggestedFileName);
-}
-
-QString saveFileAtomically(const QString& path, const QByteArray& contents) {
-    // A device or a pipe named as the target (/dev/stdout, say) is written into, as a shell's
-    // redirection does: replacing it with a file of that name is what nobody asked for.
-    const QFileInfo target(path);
-    const bool intoDevice = target.exists() && !target.isFile() && !target.isDir();
-    QSaveFile saved(path);
-    QFile device(path);
-    QFileDevice& file = intoDevice ? static_cast<QFileDevice&>(device) : saved;
-    const auto failure = [&](QString reason) {
-        // Qt names a failed write only as an unknown error; the user still needs words.
-        if (const QStorageInfo disk(QFileInfo(path).absolutePath());
-            disk.isValid() && disk.isReady() && disk.bytesAvailable() < contents.size()) {
-            reason = QStringLiteral("there is not enough free space on the disk for it");
-        } else if (reason.isEmpty() || reason == QLatin1String("Unknown error")) {
-            reason = QStringLiteral("the file could not be written");
-        }
-        if (!intoDevice) {
-            saved.cancelWriting();
-        }
-        return QStringLiteral("The sheet could not be saved as \u201c%1\u201d: %2.")
-            .arg(QDir::toNativeSeparators(path), reason);
-    };
-    // Unbuffered, so that a full disk shows at the write that met it, with its own reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return failure(file.errorString());
-    }
-    if (file.write(contents) != contents.size()) {
-        return failure(file.errorString());
-    }
-    if (!intoDevice && !saved.commit()) {
-        return failure(file.errorString());
-    }
-    return QString();
 }
 
 } // namespace quillrun

@@ -67,8 +67,8 @@ PrintDialog::PrintDialog(const PrinterList& printers, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    if (!printers.failure.isEmpty()) {
-        auto* failure = new QLabel(printers.failure, this);
+    if (printers.failure.failed()) {
+        auto* failure = new QLabel(describe(printers.failure), this);
         failure->setWordWrap(true);
         layout->addWidget(failure);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/printing/pageprinter.h"
+#include "ui/printing/destinations.h"
+#include "ui/printing/printrequest.h"
 
 #include <QDialog>
 
@@ -16,7 +17,7 @@ class PrintDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int MostSheets = 1000;
+    static constexpr int MostSheets = PrintRequest::MostSheets;
 
     PrintDialog(const PrinterList& printers, QWidget* parent = nullptr);
 

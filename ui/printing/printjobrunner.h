@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/printing/pageprinter.h"
+#include "ui/printing/printfailure.h"
 
 #include <QPointer>
 #include <functional>

@@ -1,8 +1,9 @@
-#include "samplesheet.h"
 #include "support/environmentoverride.h"
 #include "support/pdftext.h"
 #include "support/privatecups.h"
-#include "ui/printing/pageprinter.h"
+#include "ui/printing/printerjob.h"
+#include "ui/printing/printrequest.h"
+#include "ui/printing/sheetdocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,9 +29,10 @@ protected:
         QFile::remove(cups_.outputFile);
     }
 
+    // The first sheet, as one job on the default printer.
     static PrintResult printSheet() {
-        return printOnDefaultPrinter(QStringLiteral("Quillrun sheet"), SampleSheetSize,
-                                     paintSampleSheet);
+        PrintControl control;
+        return printOnPrinter(PrintRequest(), control);
     }
 
     QString outputFileOf(const QString& queue) const {
@@ -61,15 +63,16 @@ protected:
 TEST_F(PrintThroughCups, TheSheetReachesTheDefaultQueueAsText) {
     const PrintResult result = printSheet();
 
-    ASSERT_TRUE(result.accepted) << result.message.toStdString();
+    ASSERT_TRUE(result.accepted) << result.message().toStdString();
     EXPECT_GT(result.jobId, 0);
     EXPECT_EQ(result.printer, cups_.queue);
-    EXPECT_TRUE(result.message.isEmpty());
+    EXPECT_TRUE(result.message().isEmpty());
 
     ASSERT_TRUE(waitForPrintedFile(cups_.outputFile));
     const PdfTextLayer text = readPdfTextFile(cups_.outputFile);
     ASSERT_TRUE(text.read) << text.error.toStdString();
-    for (const QString& word : sampleSheetWords()) {
+    for (const QString& word :
+         {QStringLiteral("Generate"), QStringLiteral("48"), QStringLiteral("deducts")}) {
         EXPECT_TRUE(text.word(word))
             << word.toStdString() << " not in " << text.texts().join(' ').left(400).toStdString();
     }
@@ -107,7 +110,7 @@ TEST_P(PaperOfTheDestination, SizesThePage) {
         runTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), cups_.queue, QStringLiteral("-o"),
                                             QStringLiteral("media-default=iso_a4_210x297mm")}));
 
-    ASSERT_TRUE(result.accepted) << result.message.toStdString();
+    ASSERT_TRUE(result.accepted) << result.message().toStdString();
     EXPECT_TRUE(waitForPrintedFile(cups_.outputFile));
     const PdfTextLayer submitted = readPdfTextFile(cups_.submittedDocument(result.jobId));
     ASSERT_TRUE(submitted.read) << submitted.error.toStdString();
@@ -129,7 +132,7 @@ TEST_F(PrintThroughCups, TheUsersOptionsForTheDestinationApply) {
     const PrintResult result = printSheet();
     removeUserOptions();
 
-    ASSERT_TRUE(result.accepted) << result.message.toStdString();
+    ASSERT_TRUE(result.accepted) << result.message().toStdString();
     ASSERT_TRUE(waitForPrintedFile(cups_.outputFile));
     const PdfTextLayer text = readPdfTextFile(cups_.outputFile);
     ASSERT_TRUE(text.read) << text.error.toStdString();
@@ -143,7 +146,7 @@ TEST_F(PrintThroughCups, AStoppedQueueStillTakesTheJob) {
     const QString pending = pendingJobs();
     ASSERT_TRUE(runTool(QStringLiteral("cupsenable"), {cups_.queue}));
 
-    EXPECT_TRUE(result.accepted) << result.message.toStdString();
+    EXPECT_TRUE(result.accepted) << result.message().toStdString();
     EXPECT_GT(result.jobId, 0);
     EXPECT_TRUE(pending.contains(cups_.queue + QLatin1Char('-') + QString::number(result.jobId)))
         << pending.toStdString();
@@ -192,7 +195,7 @@ TEST_P(PrintToDefault, SendsTheJobToThatQueue) {
 
     const PrintResult result = printSheet();
 
-    ASSERT_TRUE(result.accepted) << result.message.toStdString();
+    ASSERT_TRUE(result.accepted) << result.message().toStdString();
     EXPECT_EQ(result.printer, expected);
     EXPECT_TRUE(
         waitForPrintedFile(GetParam().otherQueue ? outputFileOf(OtherQueue) : cups_.outputFile));
@@ -246,18 +249,18 @@ TEST_P(FailedPrint, ReportsWhyInPlainWordsAndLeavesNothingBehind) {
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(result.jobId, 0);
     EXPECT_EQ(result.printer, broken.printer);
-    EXPECT_TRUE(result.message.contains(QString::fromUtf8(GetParam().says)))
-        << result.message.toStdString();
+    EXPECT_TRUE(result.message().contains(QString::fromUtf8(GetParam().says)))
+        << result.message().toStdString();
     if (!broken.printer.isEmpty()) {
-        EXPECT_TRUE(result.message.contains(QStringLiteral("\u201c%1\u201d").arg(broken.printer)))
-            << result.message.toStdString();
+        EXPECT_TRUE(result.message().contains(QStringLiteral("\u201c%1\u201d").arg(broken.printer)))
+            << result.message().toStdString();
     }
     EXPECT_TRUE(pendingJobs().isEmpty()) << pendingJobs().toStdString();
     EXPECT_FALSE(QFileInfo::exists(cups_.outputFile));
 
     // Nothing of the failure sticks: the next print, with the print system mended, goes through.
     const PrintResult next = printSheet();
-    EXPECT_TRUE(next.accepted) << next.message.toStdString();
+    EXPECT_TRUE(next.accepted) << next.message().toStdString();
     EXPECT_TRUE(waitForPrintedFile(cups_.outputFile));
 }
 

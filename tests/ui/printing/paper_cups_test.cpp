@@ -1,16 +1,16 @@
+#include "sheetplacement.h"
 #include "support/environmentoverride.h"
 #include "support/pdftext.h"
 #include "support/privatecups.h"
 #include "ui/printing/cupslibrary.h"
-#include "ui/printing/pageprinter.h"
+#include "ui/printing/printerjob.h"
+#include "ui/printing/printrequest.h"
+#include "ui/printing/sheetdocument.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
 #include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,27 +18,7 @@
 namespace quillrun::test {
 namespace {
 
-constexpr QSizeF SheetSize{746, 987};
-constexpr qreal PointsPerMillimetre = 72 / 25.4;
-// The margins of every printed sheet.
-constexpr qreal MarginPoints = 10 * PointsPerMillimetre;
-
-const QString First = QStringLiteral("Alpha");
-const QString Last = QStringLiteral("Omega");
 const QString GenericPpd = QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
-
-// One word at the sheet's top left corner and one ending at its bottom right corner: where they
-// land on the printed page shows its scale and place together.
-void paintCorners(QPainter& painter) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(40);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, painter.device());
-    painter.drawText(QPointF(0, metrics.ascent()), First);
-    painter.drawText(QPointF(SheetSize.width() - metrics.horizontalAdvance(Last),
-                             SheetSize.height() - metrics.descent()),
-                     Last);
-}
 
 const QStringList Everywhere{QStringLiteral("-m"), QStringLiteral("everywhere")};
 const QStringList LetterPpd{QStringLiteral("-P"), GenericPpd};
@@ -192,9 +172,9 @@ TEST_P(PaperOfTheQueue, ThePrinterGetsItsOwnPaperWithTheWholeSheetUnshrunk) {
     const EnvironmentOverride paper("LC_PAPER", std::nullopt);
     const EnvironmentOverride lang("LANG", QByteArray(c.locale));
 
-    const PrintResult result =
-        printOnDefaultPrinter(QStringLiteral("Quillrun paper"), SheetSize, paintCorners);
-    ASSERT_TRUE(result.accepted) << result.message.toStdString();
+    PrintControl control;
+    const PrintResult result = printOnPrinter(PrintRequest(), control);
+    ASSERT_TRUE(result.accepted) << result.message().toStdString();
     EXPECT_EQ(result.printer, queue());
     ASSERT_TRUE(waitForPage([&] { return printedPage(c.output); }));
 
@@ -206,20 +186,7 @@ TEST_P(PaperOfTheQueue, ThePrinterGetsItsOwnPaperWithTheWholeSheetUnshrunk) {
     EXPECT_NEAR(page.pageSize.height(), expected.height(), 1);
 
     // The designed margins on that paper, the sheet as large as they allow, centred across.
-    const QRectF area(MarginPoints, MarginPoints, expected.width() - 2 * MarginPoints,
-                      expected.height() - 2 * MarginPoints);
-    const qreal scale =
-        std::min(area.width() / SheetSize.width(), area.height() / SheetSize.height());
-    const QRectF placed(area.left() + (area.width() - SheetSize.width() * scale) / 2, area.top(),
-                        SheetSize.width() * scale, SheetSize.height() * scale);
-    const auto first = page.word(First);
-    const auto last = page.word(Last);
-    ASSERT_TRUE(first && last) << page.texts().join(' ').toStdString();
-    // Glyph boxes follow the font's own ascent and descent, hence the looser vertical bound.
-    EXPECT_NEAR(first->box.left(), placed.left(), 1);
-    EXPECT_NEAR(first->box.top(), placed.top(), 2.5);
-    EXPECT_NEAR(last->box.right(), placed.right(), 1);
-    EXPECT_NEAR(last->box.bottom(), placed.bottom(), 2.5);
+    EXPECT_TRUE(showsSheetAt(page, placedSheet(expected)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

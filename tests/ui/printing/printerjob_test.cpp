@@ -1,7 +1,9 @@
-#include "samplesheet.h"
 #include "support/environmentoverride.h"
 #include "ui/printing/cupslibrary.h"
-#include "ui/printing/pageprinter.h"
+#include "ui/printing/paper.h"
+#include "ui/printing/printerjob.h"
+#include "ui/printing/printrequest.h"
+#include "ui/printing/sheetdocument.h"
 
 #include <QTemporaryDir>
 #include <dlfcn.h>
@@ -67,16 +69,16 @@ TEST(PrintWithoutPrintSystem, TheFirstPrintLoadsLibcupsAndReportsTheUnreachableS
     const QString socket = nobody.filePath(QStringLiteral("cups.sock"));
     const EnvironmentOverride server("CUPS_SERVER", socket.toUtf8());
 
-    const PrintResult result =
-        printOnDefaultPrinter(QStringLiteral("sheet"), SampleSheetSize, paintSampleSheet);
+    PrintControl control;
+    const PrintResult result = printOnPrinter(PrintRequest(), control);
 
     EXPECT_TRUE(libcupsIsLoaded());
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(result.jobId, 0);
     EXPECT_TRUE(result.printer.isEmpty());
-    EXPECT_TRUE(result.message.contains(QStringLiteral("could not be reached")))
-        << result.message.toStdString();
-    EXPECT_TRUE(result.message.contains(socket)) << result.message.toStdString();
+    EXPECT_TRUE(result.message().contains(QStringLiteral("could not be reached")))
+        << result.message().toStdString();
+    EXPECT_TRUE(result.message().contains(socket)) << result.message().toStdString();
 }
 
 TEST(PrintWithoutPrintSystem, AMissingLibcupsIsAFailureInPlainWords) {
@@ -84,13 +86,13 @@ TEST(PrintWithoutPrintSystem, AMissingLibcupsIsAFailureInPlainWords) {
     ASSERT_FALSE(missing.isLoaded());
     EXPECT_FALSE(missing.loadError().isEmpty());
 
-    const PrintResult result =
-        printOnDefaultPrinter(missing, QStringLiteral("sheet"), SampleSheetSize, paintSampleSheet);
+    PrintControl control;
+    const PrintResult result = printOnPrinter(missing, PrintRequest(), control);
 
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(result.jobId, 0);
-    EXPECT_TRUE(result.message.contains(QStringLiteral("could not be loaded")))
-        << result.message.toStdString();
+    EXPECT_TRUE(result.message().contains(QStringLiteral("could not be loaded")))
+        << result.message().toStdString();
 }
 
 } // namespace
