@@ -35,11 +35,16 @@ class FakeClock final : public DeadlineClock {
 public:
     time_point now() const override { return time_point(duration(now_.load())); }
 
+    // Not while a deadline on this clock is being destroyed: the tests do both on one thread.
     void advance(duration by) {
         now_ += by.count();
-        const std::lock_guard lock(waitersMutex_);
-        for (const Waiter& waiter : waiters_) {
-            // A waiter reads the time with its lock held and keeps it until it waits: once the
+        std::vector<Waiter> waiters;
+        {
+            const std::lock_guard lock(waitersMutex_);
+            waiters = waiters_;
+        }
+        for (const Waiter& waiter : waiters) {
+            // A waiter holds its lock from the moment it reads the time until it waits: once the
             // lock is taken here, it has either seen the new time or is waiting to be woken.
             { const std::lock_guard held(*waiter.mutex); }
             waiter.wake->notify_all();
@@ -49,21 +54,15 @@ public:
     void waitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake,
                    time_point until) const override {
         const Waiter me{lock.mutex(), &wake};
-        lock.unlock();
         {
             const std::lock_guard waiters(waitersMutex_);
             waiters_.push_back(me);
         }
-        lock.lock();
         if (now() < until) {
             wake.wait(lock);
         }
-        lock.unlock();
-        {
-            const std::lock_guard waiters(waitersMutex_);
-            waiters_.erase(std::find(waiters_.begin(), waiters_.end(), me));
-        }
-        lock.lock();
+        const std::lock_guard waiters(waitersMutex_);
+        waiters_.erase(std::find(waiters_.begin(), waiters_.end(), me));
     }
 
 private:

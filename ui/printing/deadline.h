@@ -31,8 +31,9 @@ public:
     virtual ~DeadlineClock() = default;
 
     virtual time_point now() const = 0;
-    // Waits on `wake`, with `lock` released meanwhile, until it is notified or now() reaches
-    // `until`; it may also return earlier, as a condition variable may.
+    // Waits on `wake` until it is notified or now() reaches `until`; it may also return earlier,
+    // as a condition variable may. As with a condition variable, `lock` is released in the same
+    // step as the wait starts, never before, or a notification in between would be lost.
     virtual void waitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake,
                            time_point until) const = 0;
 };
