@@ -154,6 +154,10 @@ struct ServerCase {
     bool trickles;
 };
 
+void PrintTo(const ServerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ServerAtTheDeadline : public testing::TestWithParam<ServerCase> {};
 
 TEST_P(ServerAtTheDeadline, BlockedReadReturnsAtTheDeadlineAndNotBefore) {
@@ -289,6 +293,10 @@ struct ClockCase {
     const char* name;
     std::vector<Step> steps;
 };
+
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DeadlineClockCase : public testing::TestWithParam<ClockCase> {};
 
