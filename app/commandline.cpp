@@ -221,7 +221,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         const QByteArray body = argument.mid(argument.startsWith("--") ? 2 : 1);
         const qsizetype equals = body.indexOf('=');
         const QByteArray name = equals < 0 ? body : body.first(equals);
-        const QByteArray given_as = equals < 0 ? argument : argument.first(argument.indexOf('='));
+        const QByteArray givenAs = equals < 0 ? argument : argument.first(argument.indexOf('='));
 
         if (const QtOption* qt = qtOption(view(name));
             qt != nullptr && (equals < 0 || qt->form == QtForm::ValueOrEquals)) {
@@ -230,7 +230,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
                 continue;
             }
             if (i + 1 == arguments.size()) {
-                return wrong(QStringLiteral("missing value after %1").arg(inQuotes(given_as)));
+                return wrong(QStringLiteral("missing value after %1").arg(inQuotes(givenAs)));
             }
             const QByteArray& value = arguments[++i];
             command.qtArguments.arguments.emplace_back(view(value));
@@ -244,7 +244,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
 
         const std::optional<Option> option = programOption(view(name));
         if (!option) {
-            return wrong(QStringLiteral("unknown option %1").arg(inQuotes(given_as)));
+            return wrong(QStringLiteral("unknown option %1").arg(inQuotes(givenAs)));
         }
         const auto index = static_cast<std::size_t>(*option);
         if (!takesValue(*option)) {
@@ -263,7 +263,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         } else if (i + 1 < arguments.size()) {
             values[index] = arguments[++i];
         } else {
-            return wrong(QStringLiteral("missing value after %1").arg(inQuotes(given_as)));
+            return wrong(QStringLiteral("missing value after %1").arg(inQuotes(givenAs)));
         }
         given[index] = true;
     }
