@@ -2,67 +2,112 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <stdio_ext.h>
+#include <string_view>
+#include <vector>
 
 namespace quillrun {
 
 namespace {
 
-const QString SheetsName = QStringLiteral("sheets");
-const QString SavePdfName = QStringLiteral("save-pdf");
-const QString PrintName = QStringLiteral("print");
-const QString PrinterName = QStringLiteral("printer");
+// The program's own options. Each is read as "--name" or "-name", with its value after "=" or as
+// the next argument.
+enum class Option { Help, Version, SavePdf, Print, Printer, Sheets };
+constexpr std::size_t OptionCount = 6;
 
-// The options of the window system that Qt reads itself (QGuiApplication's and QApplication's),
-// so that the window path takes them as before. They are not the program's to list.
-const char* const QtOptionsWithValue[] = {
-    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
-    "display",     "geometry",           "title",         "name",   "visual"};
-const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+struct OptionName {
+    std::string_view name;
+    Option option;
+};
+constexpr OptionName OptionNames[] = {{"h", Option::Help},           {"help", Option::Help},
+                                      {"v", Option::Version},        {"version", Option::Version},
+                                      {"save-pdf", Option::SavePdf}, {"print", Option::Print},
+                                      {"printer", Option::Printer},  {"sheets", Option::Sheets}};
 
-struct Parser {
-    QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and end.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the program's version and end.")};
-    QCommandLineOption savePdf{SavePdfName,
-                               QStringLiteral("Write the sheets into FILE, a PDF of one sheet a "
-                                              "page on the locale's paper, and end."),
-                               QStringLiteral("FILE")};
-    QCommandLineOption print{PrintName,
-                             QStringLiteral("Print the sheets as one job on the default printer "
-                                            "(or on --printer), on its own paper, and end.")};
-    QCommandLineOption printer{PrinterName,
-                               QStringLiteral("With --print: the printer to print on, as lp "
-                                              "names it (NAME or NAME/INSTANCE)."),
-                               QStringLiteral("NAME")};
-    QCommandLineOption sheets{SheetsName,
-                              QStringLiteral("How many sheets, 1 to %1 (1 unless given): the "
-                                             "sheet the program shows first, then the next ones.")
-                                  .arg(CommandLine::MostSheets),
-                              QStringLiteral("N")};
+bool takesValue(Option option) {
+    return option == Option::SavePdf || option == Option::Printer || option == Option::Sheets;
+}
 
-    Parser() {
-        parser.setApplicationDescription(
-            QStringLiteral("Makes game sheets for a pencil-and-paper points game. Without options "
-                           "it opens its window; with --save-pdf or --print it makes the sheets "
-                           "without any window or display."));
-        // "-platform xcb" is one option, as Qt reads it, not -p -l -a ...
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, version, savePdf, print, printer, sheets});
-        for (const char* name : QtOptionsWithValue) {
-            QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("v"));
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-            parser.addOption(option);
-        }
-        for (const char* name : QtFlags) {
-            QCommandLineOption option(QString::fromLatin1(name));
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-            parser.addOption(option);
+QString longName(Option option) {
+    switch (option) {
+    case Option::Help:
+        return QStringLiteral("--help");
+    case Option::Version:
+        return QStringLiteral("--version");
+    case Option::SavePdf:
+        return QStringLiteral("--save-pdf");
+    case Option::Print:
+        return QStringLiteral("--print");
+    case Option::Printer:
+        return QStringLiteral("--printer");
+    case Option::Sheets:
+        return QStringLiteral("--sheets");
+    }
+    return {};
+}
+
+// Qt's own options, as QCoreApplication, QGuiApplication, QApplication and Qt's X plugin read
+// them from the command line: "-name" or "--name", the value the next argument; "-name=value"
+// only for the three that Qt reads so.
+enum class QtForm { Flag, Value, ValueOrEquals };
+struct QtOption {
+    std::string_view name;
+    QtForm form;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", QtForm::Value},
+    {"platformpluginpath", QtForm::Value},
+    {"platformtheme", QtForm::Value},
+    {"plugin", QtForm::Value},
+    {"qwindowgeometry", QtForm::Value},
+    {"qwindowicon", QtForm::Value},
+    {"qwindowtitle", QtForm::Value},
+    {"session", QtForm::Value},
+    {"style", QtForm::ValueOrEquals},
+    {"stylesheet", QtForm::ValueOrEquals},
+    {"qmljsdebugger", QtForm::ValueOrEquals},
+    {"reverse", QtForm::Flag},
+    {"widgetcount", QtForm::Flag},
+    {"testability", QtForm::Flag},
+    // Qt's X plugin's, and X's own that QGuiApplication reads when it runs on X.
+    {"display", QtForm::Value},
+    {"geometry", QtForm::Value},
+    {"title", QtForm::Value},
+    {"icon", QtForm::Value},
+    {"name", QtForm::Value},
+    {"visual", QtForm::Value},
+    {"nograb", QtForm::Flag},
+    {"dograb", QtForm::Flag},
+    {"sync", QtForm::Flag},
+};
+
+std::string_view view(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+const QtOption* qtOption(std::string_view name) {
+    for (const QtOption& option : QtOptions) {
+        if (option.name == name) {
+            return &option;
         }
     }
-};
+    return nullptr;
+}
+
+std::optional<Option> programOption(std::string_view name) {
+    for (const OptionName& option : OptionNames) {
+        if (option.name == name) {
+            return option.option;
+        }
+    }
+    return std::nullopt;
+}
 
 CommandLine asking(CommandLine::Action action) {
     CommandLine command;
@@ -76,80 +121,269 @@ CommandLine wrong(QString error) {
     return command;
 }
 
-// QCommandLineParser's own texts end with a full stop; the program's line adds its own ending.
-QString withoutFullStop(QString text) {
-    while (text.endsWith(QLatin1Char('.'))) {
-        text.chop(1);
+CommandLine failure(QString error) {
+    CommandLine command = asking(CommandLine::Action::Failure);
+    command.error = std::move(error);
+    return command;
+}
+
+QString inQuotes(QByteArrayView bytes) {
+    return QStringLiteral("\u201c%1\u201d").arg(shownOnOneLine(bytes));
+}
+
+// The length of the well-formed UTF-8 sequence at `at`, 0 where none starts, and its code point.
+int utf8Sequence(QByteArrayView bytes, qsizetype at, char32_t& point) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80) {
+        point = lead;
+        return 1;
     }
-    return text;
+    const int length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                       : lead >= 0xe0 && lead <= 0xef ? 3
+                       : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                      : 0;
+    if (length == 0 || at + length > bytes.size()) {
+        return 0;
+    }
+    point = lead & (0x7f >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[at + k]);
+        if ((next & 0xc0) != 0x80) {
+            return 0;
+        }
+        point = (point << 6) | (next & 0x3f);
+    }
+    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    if (overlong || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
+        return 0;
+    }
+    return length;
 }
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments) {
-    Parser p;
-    if (!p.parser.parse(arguments)) {
-        return wrong(withoutFullStop(p.parser.errorText()));
+QString shownOnOneLine(QByteArrayView bytes) {
+    QString shown;
+    shown.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        char32_t point = 0;
+        const int length = utf8Sequence(bytes, at, point);
+        if (length == 0) {
+            shown += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(bytes[at]), 2, 16,
+                                                 QLatin1Char('0'));
+            ++at;
+            continue;
+        }
+        if (point >= 7 && point <= 13) {
+            shown += QLatin1Char('\\');
+            shown += QLatin1Char("abtnvfr"[point - 7]);
+        } else if (point < 0x20 || point == 0x7f) {
+            shown +=
+                QStringLiteral("\\x%1").arg(static_cast<unsigned>(point), 2, 16, QLatin1Char('0'));
+        } else if ((point >= 0x80 && point <= 0x9f) || point == 0x2028 || point == 0x2029) {
+            // C1 controls and Unicode's own line and paragraph separators.
+            shown +=
+                QStringLiteral("\\u%1").arg(static_cast<unsigned>(point), 4, 16, QLatin1Char('0'));
+        } else {
+            shown += QString::fromUtf8(bytes.sliced(at, length));
+        }
+        at += length;
     }
-    if (!p.parser.positionalArguments().isEmpty()) {
-        return wrong(QStringLiteral("unexpected argument \u201c%1\u201d")
-                         .arg(p.parser.positionalArguments().constFirst()));
+    return shown;
+}
+
+QString shownOnOneLine(const QString& text) {
+    return shownOnOneLine(QByteArrayView(text.toUtf8()));
+}
+
+CommandLine parseCommandLine(int argc, const char* const argv[]) {
+    std::vector<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
     }
-    if (p.parser.isSet(p.help)) {
+
+    CommandLine command;
+    std::array<bool, OptionCount> given{};
+    std::array<QByteArray, OptionCount> values;
+    std::vector<QByteArray> positional;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const QByteArray& argument = arguments[i];
+        if (optionsEnded || !argument.startsWith('-') || argument == "-") {
+            positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        // Qt, as the program, reads "--name" as "-name".
+        const QByteArray body = argument.mid(argument.startsWith("--") ? 2 : 1);
+        const qsizetype equals = body.indexOf('=');
+        const QByteArray name = equals < 0 ? body : body.first(equals);
+        const QByteArray givenAs = equals < 0 ? argument : argument.first(argument.indexOf('='));
+
+        if (const QtOption* qt = qtOption(view(name));
+            qt != nullptr && (equals < 0 || qt->form == QtForm::ValueOrEquals)) {
+            command.qtArguments.arguments.emplace_back(view(argument));
+            if (qt->form == QtForm::Flag || equals >= 0) {
+                continue;
+            }
+            if (i + 1 == arguments.size()) {
+                return wrong(QStringLiteral("missing value after %1").arg(inQuotes(givenAs)));
+            }
+            const QByteArray& value = arguments[++i];
+            command.qtArguments.arguments.emplace_back(view(value));
+            if (qt->name == "platform") {
+                command.qtArguments.platform = std::string(view(value));
+            } else if (qt->name == "display") {
+                command.qtArguments.display = std::string(view(value));
+            }
+            continue;
+        }
+
+        const std::optional<Option> option = programOption(view(name));
+        if (!option) {
+            return wrong(QStringLiteral("unknown option %1").arg(inQuotes(givenAs)));
+        }
+        const auto index = static_cast<std::size_t>(*option);
+        if (!takesValue(*option)) {
+            if (equals >= 0) {
+                return wrong(QStringLiteral("%1 takes no value").arg(longName(*option)));
+            }
+            given[index] = true;
+            continue;
+        }
+        // Which of two values would count is anybody's guess: neither does.
+        if (given[index]) {
+            return wrong(QStringLiteral("%1 is given more than once").arg(longName(*option)));
+        }
+        if (equals >= 0) {
+            values[index] = body.mid(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            values[index] = arguments[++i];
+        } else {
+            return wrong(QStringLiteral("missing value after %1").arg(inQuotes(givenAs)));
+        }
+        given[index] = true;
+    }
+
+    const auto isSet = [&](Option option) {
+        return given[static_cast<std::size_t>(option)];
+    };
+    const auto value = [&](Option option) -> const QByteArray& {
+        return values[static_cast<std::size_t>(option)];
+    };
+    if (!positional.empty()) {
+        return wrong(QStringLiteral("unexpected argument %1").arg(inQuotes(positional.front())));
+    }
+    if (isSet(Option::Help)) {
         return asking(CommandLine::Action::Help);
     }
-    if (p.parser.isSet(p.version)) {
+    if (isSet(Option::Version)) {
         return asking(CommandLine::Action::Version);
     }
 
-    const bool toFile = p.parser.isSet(p.savePdf);
-    const bool toPrinter = p.parser.isSet(p.print);
+    const bool toFile = isSet(Option::SavePdf);
+    const bool toPrinter = isSet(Option::Print);
     if (toFile && toPrinter) {
         return wrong(QStringLiteral("--save-pdf and --print cannot be given together"));
     }
-    if (p.parser.isSet(p.printer) && !toPrinter) {
+    if (isSet(Option::Printer) && !toPrinter) {
         return wrong(QStringLiteral("--printer goes with --print"));
     }
-    if (p.parser.isSet(p.sheets) && !toFile && !toPrinter) {
+    if (isSet(Option::Sheets) && !toFile && !toPrinter) {
         return wrong(QStringLiteral("--sheets goes with --save-pdf or --print"));
     }
     if (!toFile && !toPrinter) {
-        return {};
+        return command;
     }
 
-    CommandLine command =
-        asking(toFile ? CommandLine::Action::SavePdf : CommandLine::Action::Print);
-    if (p.parser.isSet(p.sheets)) {
-        const QString value = p.parser.value(p.sheets);
+    command.action = toFile ? CommandLine::Action::SavePdf : CommandLine::Action::Print;
+    if (isSet(Option::Sheets)) {
         bool whole = false;
-        const int sheets = value.toInt(&whole);
+        const int sheets = QString::fromUtf8(value(Option::Sheets)).toInt(&whole);
         if (!whole || sheets < 1 || sheets > CommandLine::MostSheets) {
-            return wrong(
-                QStringLiteral("--sheets takes a whole number from 1 to %1, not \u201c%2\u201d")
-                    .arg(CommandLine::MostSheets)
-                    .arg(value));
+            return wrong(QStringLiteral("--sheets takes a whole number from 1 to %1, not %2")
+                             .arg(CommandLine::MostSheets)
+                             .arg(inQuotes(value(Option::Sheets))));
         }
         command.sheets = sheets;
     }
     if (toFile) {
-        command.file = p.parser.value(p.savePdf);
-        if (command.file.isEmpty()) {
+        const QByteArray& name = value(Option::SavePdf);
+        if (name.isEmpty()) {
             return wrong(QStringLiteral("--save-pdf needs the name of the file to write"));
         }
-    } else {
-        command.printer = p.parser.value(p.printer);
-        if (p.parser.isSet(p.printer) && command.printer.isEmpty()) {
+        command.file = QFile::decodeName(name);
+        // Qt names files in UTF-8: bytes that are not would reach the file system as other
+        // bytes (U+FFFD in place of each), a file of another name.
+        if (QFile::encodeName(command.file) != name) {
+            return failure(QStringLiteral("The sheet could not be saved as %1: the name is not "
+                                          "UTF-8, and the program writes a file only under the "
+                                          "name it was given.")
+                               .arg(inQuotes(name)));
+        }
+    } else if (isSet(Option::Printer)) {
+        const QByteArray& name = value(Option::Printer);
+        if (name.isEmpty()) {
             return wrong(QStringLiteral("--printer needs the name of a printer"));
+        }
+        command.printer = QString::fromUtf8(name);
+        // The print system names no printer with a control character in its name.
+        for (const char c : name) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                return failure(QStringLiteral("The sheet was not printed: the printer %1 is not "
+                                              "known to the print system.")
+                                   .arg(inQuotes(name)));
+            }
         }
     }
     return command;
 }
 
+CommandLine parseCommandLine(const QStringList& arguments) {
+    std::vector<QByteArray> bytes;
+    std::vector<const char*> argv;
+    for (const QString& argument : arguments) {
+        bytes.push_back(QFile::encodeName(argument));
+    }
+    for (const QByteArray& argument : bytes) {
+        argv.push_back(argument.constData());
+    }
+    argv.push_back(nullptr);
+    return parseCommandLine(static_cast<int>(bytes.size()), argv.data());
+}
+
 QString commandLineHelp() {
-    Parser p;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Makes game sheets for a pencil-and-paper points game. Without options "
+                       "it opens its window; with --save-pdf or --print it makes the sheets "
+                       "without any window or display."));
+    parser.addOptions(
+        {{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")},
+         {{QStringLiteral("v"), QStringLiteral("version")},
+          QStringLiteral("Show the program's version and end.")},
+         {QStringLiteral("save-pdf"),
+          QStringLiteral("Write the sheets into FILE, a PDF of one sheet a page on the locale's "
+                         "paper, and end."),
+          QStringLiteral("FILE")},
+         {QStringLiteral("print"),
+          QStringLiteral("Print the sheets as one job on the default printer (or on --printer), "
+                         "on its own paper, and end.")},
+         {QStringLiteral("printer"),
+          QStringLiteral("With --print: the printer to print on, as lp names it (NAME or "
+                         "NAME/INSTANCE)."),
+          QStringLiteral("NAME")},
+         {QStringLiteral("sheets"),
+          QStringLiteral("How many sheets, 1 to %1 (1 unless given): the sheet the program shows "
+                         "first, then the next ones.")
+              .arg(CommandLine::MostSheets),
+          QStringLiteral("N")}});
     // The parser's own text begins with the program's path as it was started; the usage line
     // names the program.
-    QString text = p.parser.helpText();
+    QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
     return QStringLiteral("Usage: quillrun [--save-pdf FILE | --print [--printer NAME]] "
                           "[--sheets N]") +
@@ -158,6 +392,25 @@ QString commandLineHelp() {
 
 QString commandLineVersion() {
     return QStringLiteral("quillrun %1\n").arg(QStringLiteral(QUILLRUN_VERSION));
+}
+
+bool closeStandardOutput() {
+    // GNU's close_stdout: an error met before, or one met now, flushing what was left; a stdout
+    // that was closed from the start counts only if something was to be written to it.
+    const bool pending = __fpending(stdout) != 0;
+    const bool failedBefore = std::ferror(stdout) != 0;
+    errno = 0;
+    const bool closeFailed = std::fclose(stdout) != 0;
+    const int error = closeFailed ? errno : 0;
+    if (!failedBefore && (!closeFailed || (!pending && error == EBADF))) {
+        return true;
+    }
+    if (error != 0) {
+        std::fprintf(stderr, "quillrun: write error: %s\n", std::strerror(error));
+    } else {
+        std::fputs("quillrun: write error\n", stderr);
+    }
+    return false;
 }
 
 } // namespace quillrun

@@ -6,27 +6,74 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
-
-QStringList argumentsOf(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
-}
 
 void print(FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-int runWindows(int argc, char* argv[]) {
-    quillrun::PlatformArguments platform(argc, argv);
+// What Qt says while QApplication starts its platform plugin is held back: if the plugin cannot
+// start after all, Qt ends the program with a fatal message (an abort), and the program ends
+// instead with one line and status 1; once started, what was held is said as Qt would have.
+// Throughout, Qt's note on a missing XDG_RUNTIME_DIR is left out: Qt takes a folder of its own
+// then, and the user has done nothing wrong.
+QtMessageHandler qtHandler = nullptr;
+bool starting = false;
+std::string startingPlatform;
+struct HeldMessage {
+    QtMsgType type;
+    QString message;
+    QByteArray file, function, category;
+    int line;
+};
+std::vector<HeldMessage>* held = nullptr;
+
+void sayOrHold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: ")) &&
+        message.contains(QLatin1String("XDG_RUNTIME_DIR not set"))) {
+        return;
+    }
+    if (starting && type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "quillrun: the window system could not be started (Qt found no platform "
+                     "plugin that starts%s%s); the program needs a desktop session.\n",
+                     startingPlatform.empty() ? "" : " for the platform ",
+                     startingPlatform.c_str());
+        std::_Exit(1);
+    }
+    if (starting && held != nullptr) {
+        held->push_back(
+            {type, message, context.file, context.function, context.category, context.line});
+        return;
+    }
+    qtHandler(type, context, message);
+}
+
+int runWindows(const char* programName, const quillrun::QtArguments& qt) {
+    quillrun::PlatformArguments platform(programName, qt);
     if (!platform.canStart()) {
         return 1;
     }
+    qtHandler = qInstallMessageHandler(sayOrHold);
+    std::vector<HeldMessage> messages;
+    held = &messages;
+    if (!platform.platform().empty()) {
+        startingPlatform =
+            "\u201c" + quillrun::shownOnOneLine(QByteArrayView(platform.platform())).toStdString() +
+            "\u201d";
+    }
+    starting = true;
     QApplication app(platform.argc(), platform.argv());
+    starting = false;
+    held = nullptr;
+    for (const HeldMessage& message : messages) {
+        const QMessageLogContext context(message.file.constData(), message.line,
+                                         message.function.constData(),
+                                         message.category.constData());
+        qtHandler(message.type, context, message.message);
+    }
     QApplication::setApplicationName(QStringLiteral("quillrun"));
     QApplication::setOrganizationName(QStringLiteral("KESTOVAR"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestovar.Quillrun"));
@@ -43,21 +90,24 @@ int runWindows(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     using Action = quillrun::CommandLine::Action;
-    const quillrun::CommandLine command = quillrun::parseCommandLine(argumentsOf(argc, argv));
+    const quillrun::CommandLine command = quillrun::parseCommandLine(argc, argv);
     switch (command.action) {
     case Action::Windows:
-        return runWindows(argc, argv);
+        return runWindows(argv[0], command.qtArguments);
     case Action::Help:
         print(stdout, quillrun::commandLineHelp());
-        return 0;
+        return quillrun::closeStandardOutput() ? 0 : 1;
     case Action::Version:
         print(stdout, quillrun::commandLineVersion());
-        return 0;
+        return quillrun::closeStandardOutput() ? 0 : 1;
     case Action::Wrong:
         print(
             stderr,
             QStringLiteral("quillrun: %1; see \u201cquillrun --help\u201d.\n").arg(command.error));
         return 2;
+    case Action::Failure:
+        print(stderr, QStringLiteral("quillrun: %1\n").arg(command.error));
+        return 1;
     case Action::SavePdf:
     case Action::Print:
         return quillrun::runSheetBatch(command, argv[0]);

@@ -16,37 +16,11 @@ bool isSet(const std::optional<std::string_view>& value) {
     return value.has_value() && !value->empty();
 }
 
-std::optional<std::string_view> variable(const char* name) {
-    const char* value = std::getenv(name);
+std::optional<std::string_view> variable(const char* value) {
     if (value == nullptr) {
         return std::nullopt;
     }
     return std::string_view(value);
-}
-
-// Qt reads "-platform NAME", also written "--platform NAME"; a trailing one without a name
-// chooses nothing.
-bool namesPlatform(std::span<const char* const> arguments) {
-    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i] != nullptr ? arguments[i] : "";
-        if (argument == "-platform" || argument == "--platform") {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The X display Qt's X plugin opens: the last "-display NAME" ("--display NAME"), else null
-// for DISPLAY's.
-const char* xDisplayOption(std::span<const char* const> arguments) {
-    const char* name = nullptr;
-    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i] != nullptr ? arguments[i] : "";
-        if (argument == "-display" || argument == "--display") {
-            name = arguments[++i];
-        }
-    }
-    return name;
 }
 
 // libxcb's own xcb_connect reads DISPLAY and the X authority exactly as Qt's X plugin does when
@@ -130,23 +104,53 @@ bool waylandDisplayOpens() {
     return opened;
 }
 
+// A name in quotes on the one line of explanation: a control character in it is written as its
+// escape ("\n"), so that the line stays one line.
 std::string quoted(std::string_view text) {
     std::string quoted = "\"";
-    quoted += text;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            quoted += c;
+            continue;
+        }
+        if (byte >= 7 && byte <= 13) {
+            quoted += '\\';
+            quoted += "abtnvfr"[byte - 7];
+        } else {
+            static const char digits[] = "0123456789abcdef";
+            quoted += "\\x";
+            quoted += digits[byte >> 4];
+            quoted += digits[byte & 0xf];
+        }
+    }
     quoted += '"';
     return quoted;
 }
 
-char platformOption[] = "-platform";
-char xcbName[] = "xcb";
-char xcbThenWaylandNames[] = "xcb;wayland";
-char waylandName[] = "wayland";
+// The platforms a choice of the user's names, in the order Qt tries them ("xcb;wayland"), each
+// without its plugin's own settings ("wayland:option").
+std::vector<std::string_view> platformNames(std::string_view choice) {
+    std::vector<std::string_view> names;
+    while (true) {
+        const std::size_t end = choice.find(';');
+        const std::string_view item = choice.substr(0, end);
+        names.push_back(item.substr(0, item.find(':')));
+        if (end == std::string_view::npos) {
+            return names;
+        }
+        choice.remove_prefix(end + 1);
+    }
+}
+
+bool isWayland(std::string_view name) {
+    return name.starts_with("wayland");
+}
 
 } // namespace
 
-PlatformChoice choosePlatform(const DisplayEnvironment& environment,
-                              std::span<const char* const> arguments) {
-    if (isSet(environment.qtPlatform) || namesPlatform(arguments)) {
+PlatformChoice choosePlatform(const DisplayEnvironment& environment, const QtArguments& qt) {
+    if (isSet(environment.qtPlatform) || qt.platform.has_value()) {
         return PlatformChoice::AsChosen;
     }
     if (isSet(environment.display)) {
@@ -162,46 +166,100 @@ DisplayProbe DisplayProbe::system() {
     return {xDisplayOpens, waylandDisplayOpens};
 }
 
-PlatformArguments::PlatformArguments(int argc, char** argv, const DisplayProbe& probe)
-    : arguments_(argv, argv + argc), argc_(argc) {
-    const DisplayEnvironment environment{variable("QT_QPA_PLATFORM"), variable("DISPLAY"),
-                                         variable("WAYLAND_DISPLAY")};
-    const std::span<const char* const> arguments(argv, argv + argc);
-    choice_ = choosePlatform(environment, arguments);
+PlatformArguments::PlatformArguments(const char* programName, const QtArguments& qt,
+                                     const DisplayProbe& probe) {
+    const char* const qtPlatform = std::getenv("QT_QPA_PLATFORM");
+    const char* const displayVariable = std::getenv("DISPLAY");
+    const char* const waylandVariable = std::getenv("WAYLAND_DISPLAY");
+    choice_ = choosePlatform(
+        {variable(qtPlatform), variable(displayVariable), variable(waylandVariable)}, qt);
+    const char* named = qt.display ? qt.display->c_str() : nullptr;
+    const std::string_view display = displayVariable != nullptr ? displayVariable : "";
+    const std::string_view wayland = waylandVariable != nullptr ? waylandVariable : "";
+    const std::string xDisplay = named != nullptr
+                                     ? "the X display " + quoted(named) + " named by -display"
+                                 : !display.empty() ? "the X display " + quoted(display)
+                                                    : "an X display (DISPLAY is not set)";
+    const std::string waylandDisplay =
+        "the Wayland display " + quoted(!wayland.empty() ? wayland : "wayland-0");
+    const auto unopened = [&](std::string_view what) {
+        explanation_ = "quillrun: no graphical display was found (";
+        explanation_ += what;
+        explanation_ += "); the program needs a desktop session.";
+        choice_ = PlatformChoice::NoDisplay;
+    };
     if (choice_ == PlatformChoice::NoDisplay) {
         explanation_ = "quillrun: no graphical display was found (neither DISPLAY nor "
                        "WAYLAND_DISPLAY is set); the program needs a desktop session.";
     } else if (choice_ == PlatformChoice::Xcb || choice_ == PlatformChoice::XcbThenWayland) {
         // Qt's X plugin aborts the program on a display it cannot open (a DISPLAY left from a
         // session that has ended, a host that is not there): it is asked here first.
-        const char* named = xDisplayOption(arguments);
         if (!probe.xOpens(named)) {
             if (choice_ == PlatformChoice::XcbThenWayland && probe.waylandOpens()) {
                 choice_ = PlatformChoice::Wayland;
             } else {
-                explanation_ = "quillrun: no graphical display was found (the X display ";
-                explanation_ += quoted(named != nullptr ? named : *environment.display);
-                explanation_ += named != nullptr ? " named by -display" : "";
-                explanation_ += " cannot be opened";
+                std::string what = xDisplay;
+                what += " cannot be opened";
                 if (choice_ == PlatformChoice::XcbThenWayland) {
-                    explanation_ += ", nor the Wayland display ";
-                    explanation_ += quoted(*environment.wayland);
+                    what += ", nor " + waylandDisplay;
                 }
-                explanation_ += "); the program needs a desktop session.";
-                choice_ = PlatformChoice::NoDisplay;
+                unopened(what);
             }
         }
+    } else if (choice_ == PlatformChoice::QtDefault) {
+        // Only a Wayland display, and Qt's Wayland plugin aborts as its X plugin does.
+        if (!probe.waylandOpens()) {
+            unopened(waylandDisplay + " cannot be opened");
+        }
+    } else {
+        // The user's choice, as Qt reads it: the last -platform, else QT_QPA_PLATFORM. Qt tries
+        // each name in turn and aborts when none starts; X and Wayland are asked here the same
+        // way. Any other platform (offscreen, a plugin of the user's own) is Qt's to start.
+        platform_ =
+            qt.platform ? *qt.platform : std::string(qtPlatform != nullptr ? qtPlatform : "");
+        bool opens = false;
+        std::string what;
+        for (const std::string_view name : platformNames(platform_)) {
+            if (name == "xcb") {
+                opens = probe.xOpens(named);
+                what += what.empty() ? "" : ", nor ";
+                what += xDisplay;
+            } else if (isWayland(name)) {
+                opens = probe.waylandOpens();
+                what += what.empty() ? "" : ", nor ";
+                what += waylandDisplay;
+            } else {
+                opens = true;
+            }
+            if (opens) {
+                break;
+            }
+        }
+        if (!opens) {
+            what += " cannot be opened for the platform ";
+            what += quoted(platform_);
+            what += qt.platform ? " named by -platform" : " of QT_QPA_PLATFORM";
+            unopened(what);
+        }
     }
+
+    storage_.emplace_back(programName != nullptr ? programName : "quillrun");
+    storage_.insert(storage_.end(), qt.arguments.begin(), qt.arguments.end());
     if (choice_ == PlatformChoice::Xcb || choice_ == PlatformChoice::XcbThenWayland ||
         choice_ == PlatformChoice::Wayland) {
-        arguments_.push_back(platformOption);
-        arguments_.push_back(choice_ == PlatformChoice::Xcb       ? xcbName
-                             : choice_ == PlatformChoice::Wayland ? waylandName
-                                                                  : xcbThenWaylandNames);
-        argc_ += 2;
+        platform_ = choice_ == PlatformChoice::Xcb       ? "xcb"
+                    : choice_ == PlatformChoice::Wayland ? "wayland"
+                                                         : "xcb;wayland";
+        storage_.emplace_back("-platform");
+        storage_.push_back(platform_);
     } else if (choice_ == PlatformChoice::NoDisplay) {
+        platform_.clear();
         std::fputs((explanation_ + '\n').c_str(), stderr);
     }
+    for (std::string& argument : storage_) {
+        arguments_.push_back(argument.data());
+    }
+    argc_ = static_cast<int>(storage_.size());
     // QApplication expects argv[argc] to be a null pointer.
     arguments_.push_back(nullptr);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +33,16 @@ struct DisplayEnvironment {
     std::optional<std::string_view> wayland;    // WAYLAND_DISPLAY
 };
 
-// `arguments` is the whole command line, the program's name first.
-PlatformChoice choosePlatform(const DisplayEnvironment& environment,
-                              std::span<const char* const> arguments);
+// Qt's own options of the command line, as the program's reader of the command line splits them
+// from the program's: every one, with its value, as given and in order, for QApplication; and the
+// two the choice of the window system depends on, each the last one given, as Qt reads them.
+struct QtArguments {
+    std::vector<std::string> arguments;
+    std::optional<std::string> platform; // -platform NAME
+    std::optional<std::string> display;  // -display NAME
+};
+
+PlatformChoice choosePlatform(const DisplayEnvironment& environment, const QtArguments& qt);
 
 // Whether the displays the environment names can be opened. The program's are the window
 // system's own client libraries, asked exactly as Qt's platform plugins ask them; tests put
@@ -56,9 +62,15 @@ struct DisplayProbe {
 // still picks its own platform.
 class PlatformArguments {
 public:
-    // Where the choice is X, the X display is opened first, and that connection kept until the
-    // program ends: one that cannot be opened would make Qt abort.
-    PlatformArguments(int argc, char** argv, const DisplayProbe& probe = DisplayProbe::system());
+    // Every display the window system Qt will start on needs is opened first (the X display's
+    // connection is kept until the program ends): Qt's platform plugins abort the program on a
+    // display that cannot be opened. That holds for a platform the user chose too, where it is
+    // X or Wayland; another (offscreen, say) is left to Qt.
+    PlatformArguments(const char* programName, const QtArguments& qt,
+                      const DisplayProbe& probe = DisplayProbe::system());
+    // argv points into the object itself.
+    PlatformArguments(const PlatformArguments&) = delete;
+    PlatformArguments& operator=(const PlatformArguments&) = delete;
 
     // False when there is no display that can be opened: the one-line explanation is on stderr
     // by then and the program should end with status 1.
@@ -66,14 +78,20 @@ public:
     PlatformChoice choice() const { return choice_; }
     // The line on stderr when the program cannot start, without its line break; else empty.
     const std::string& explanation() const { return explanation_; }
+    // The platform Qt is asked for (by the user or by the program), as Qt reads it; empty for
+    // Qt's own default.
+    const std::string& platform() const { return platform_; }
     int& argc() { return argc_; }
     char** argv() { return arguments_.data(); }
 
 private:
     PlatformChoice choice_;
     std::string explanation_;
+    std::string platform_;
+    // What argv points into.
+    std::vector<std::string> storage_;
     std::vector<char*> arguments_;
-    int argc_;
+    int argc_ = 0;
 };
 
 } // namespace quillrun

@@ -3,7 +3,10 @@
 #
 # The program started with nothing to show a window on (no DISPLAY, no WAYLAND_DISPLAY, no
 # platform chosen, or displays named that cannot be opened) says so in one line on stderr and
-# ends with status 1, without a crash and before Qt loads anything. A platform chosen by the user is still honoured without a display.
+# ends with status 1, without a crash and before Qt loads anything; so does a platform the user
+# chose (X or Wayland) whose display cannot be opened, and one Qt cannot start at all. Qt's own
+# options are taken, as by every Qt program. A platform chosen by the user is still honoured
+# without a display, and a window start says nothing on stderr.
 set -uo pipefail
 
 program=$(realpath -- "${1:?usage: nodisplay.sh QUILLRUN}")
@@ -38,20 +41,26 @@ pass() { echo "ok    $*"; }
 bare=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
     QT_DEBUG_PLUGINS=1)
 
-# no_display WHAT [VAR=VALUE...]
-no_display() {
-    local what=$1 status lines
-    shift
+# fails_to_start WHAT WORDS [VAR=VALUE...] [-- ARGS...]: status 1, one line on stderr with WORDS
+# and "needs a desktop session", nothing on stdout, no core file.
+fails_to_start() {
+    local what=$1 words=$2 settings=() status lines
+    shift 2
+    while (($#)) && [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    (($#)) && shift
     rm -f "$work"/cwd/core*
     (
         cd "$work/cwd" || exit 99
         ulimit -c unlimited
-        exec timeout -s KILL 20 "${bare[@]}" "$@" "$program" >"$work/out" 2>"$work/err"
+        exec timeout -s KILL 20 "${bare[@]}" "${settings[@]}" "$program" "$@" >"$work/out" 2>"$work/err"
     )
     status=$?
     lines=$(wc -l <"$work/err")
     if ((status == 1)); then pass "$what: status 1"; else fail "$what: status $status, not 1"; fi
-    if ((lines == 1)) && grep -q 'no graphical display was found' "$work/err" &&
+    if ((lines == 1)) && grep -q -- "$words" "$work/err" &&
         grep -q 'needs a desktop session' "$work/err"; then
         pass "$what: one line on stderr: $(cat "$work/err")"
     else
@@ -60,6 +69,13 @@ no_display() {
     fi
     if [[ -s $work/out ]]; then fail "$what: stdout is not empty"; else pass "$what: nothing on stdout"; fi
     if compgen -G "$work/cwd/core*" >/dev/null; then fail "$what: left a core file"; else pass "$what: no core file"; fi
+}
+
+# no_display WHAT [VAR=VALUE...] [-- ARGS...]
+no_display() {
+    local what=$1
+    shift
+    fails_to_start "$what" 'no graphical display was found' "$@"
 }
 
 no_display "no display"
@@ -74,8 +90,22 @@ no_display "DISPLAY=:$dead, no X server there" DISPLAY=":$dead"
 no_display "DISPLAY=nohost:0, no such host" DISPLAY=nohost:0
 no_display "DISPLAY=:$dead and a WAYLAND_DISPLAY with no compositor" DISPLAY=":$dead" \
     WAYLAND_DISPLAY=wayland-none
+no_display "a WAYLAND_DISPLAY with no compositor" WAYLAND_DISPLAY=wayland-none
 
-# starts WHAT [VAR=VALUE...] -- [ARGS...]: the program is still running after two seconds.
+# A platform the user chose: Qt's plugin would abort (status 134) on a display it cannot open,
+# and on a plugin it cannot find.
+no_display "QT_QPA_PLATFORM=wayland, no compositor" QT_QPA_PLATFORM=wayland
+no_display "-platform wayland, no compositor" -- -platform wayland
+no_display "QT_QPA_PLATFORM=xcb, DISPLAY=:$dead" QT_QPA_PLATFORM=xcb DISPLAY=":$dead"
+no_display "-platform xcb -display :$dead" -- -platform xcb -display ":$dead"
+fails_to_start "-platform nosuch, a plugin Qt does not have" 'could not be started' \
+    -- -platform nosuch
+# Qt's own options are read as Qt's (not "unknown options"), whatever else is wrong.
+no_display "Qt's options, no display" -- -qmljsdebugger=port:1234 --style fusion -reverse \
+    -stylesheet=none.qss -nograb
+
+# starts WHAT [VAR=VALUE...] -- [ARGS...]: the program is still running after two seconds. With
+# quiet=1 in front, stderr must also be empty by then.
 starts() {
     local what=$1 settings=() status
     shift
@@ -89,6 +119,10 @@ starts() {
     sleep 2
     if kill -0 "$pid" 2>/dev/null; then
         pass "$what: the program starts and keeps running"
+        if [[ ${quiet:-} == 1 && -s $work/err ]]; then
+            fail "$what: stderr is not empty:"
+            sed 's/^/      /' "$work/err"
+        fi
     else
         wait "$pid"
         status=$?
@@ -101,5 +135,9 @@ starts() {
 
 starts "QT_QPA_PLATFORM=offscreen chosen, no display" QT_QPA_PLATFORM=offscreen --
 starts "-platform offscreen chosen, no display" -- -platform offscreen
+starts "Qt's own options" -- -platform offscreen -qmljsdebugger=port:1234 --style fusion -reverse
+# Without XDG_RUNTIME_DIR Qt takes a folder of its own, and says so: not to the user.
+bare=(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8)
+quiet=1 starts "no XDG_RUNTIME_DIR: nothing on stderr" QT_QPA_PLATFORM=offscreen --
 
 exit "$failed"

@@ -16,48 +16,35 @@ TEST(ChoosePlatform, XWhereverThereIsAnXDisplayUnlessTheUserChose) {
     const struct {
         const char* what;
         DisplayEnvironment environment;
-        std::vector<const char*> arguments;
+        std::optional<std::string> platformOption; // -platform NAME
         Choice choice;
     } rows[] = {
-        {"X session", {unset, ":0", unset}, {}, Choice::Xcb},
-        {"Wayland session with XWayland", {unset, ":0", "wayland-0"}, {}, Choice::XcbThenWayland},
-        {"Wayland session without XWayland", {unset, unset, "wayland-0"}, {}, Choice::QtDefault},
-        {"Wayland, DISPLAY empty", {unset, "", "wayland-0"}, {}, Choice::QtDefault},
-        {"no display at all", {unset, unset, unset}, {}, Choice::NoDisplay},
-        {"both empty", {unset, "", ""}, {}, Choice::NoDisplay},
-        {"QT_QPA_PLATFORM=wayland", {"wayland", ":0", "wayland-0"}, {}, Choice::AsChosen},
-        {"QT_QPA_PLATFORM=xcb", {"xcb", ":0", unset}, {}, Choice::AsChosen},
+        {"X session", {unset, ":0", unset}, unset, Choice::Xcb},
+        {"Wayland session with XWayland",
+         {unset, ":0", "wayland-0"},
+         unset,
+         Choice::XcbThenWayland},
+        {"Wayland session without XWayland", {unset, unset, "wayland-0"}, unset, Choice::QtDefault},
+        {"Wayland, DISPLAY empty", {unset, "", "wayland-0"}, unset, Choice::QtDefault},
+        {"no display at all", {unset, unset, unset}, unset, Choice::NoDisplay},
+        {"both empty", {unset, "", ""}, unset, Choice::NoDisplay},
+        {"QT_QPA_PLATFORM=wayland", {"wayland", ":0", "wayland-0"}, unset, Choice::AsChosen},
+        {"QT_QPA_PLATFORM=xcb", {"xcb", ":0", unset}, unset, Choice::AsChosen},
         {"QT_QPA_PLATFORM=offscreen, no display",
          {"offscreen", unset, unset},
-         {},
+         unset,
          Choice::AsChosen},
-        {"QT_QPA_PLATFORM empty", {"", ":0", "wayland-0"}, {}, Choice::XcbThenWayland},
-        {"X session, WAYLAND_DISPLAY empty", {unset, ":0", ""}, {}, Choice::Xcb},
-        {"QT_QPA_PLATFORM empty, no display", {"", unset, unset}, {}, Choice::NoDisplay},
-        {"-platform wayland",
-         {unset, ":0", "wayland-0"},
-         {"-platform", "wayland"},
-         Choice::AsChosen},
-        {"--platform wayland",
-         {unset, ":0", "wayland-0"},
-         {"--platform", "wayland"},
-         Choice::AsChosen},
-        {"-platform offscreen, no display",
-         {unset, unset, unset},
-         {"-platform", "offscreen"},
-         Choice::AsChosen},
-        {"-platform with no name", {unset, ":0", unset}, {"-platform"}, Choice::Xcb},
-        {"a name that is not after -platform", {unset, ":0", unset}, {"wayland"}, Choice::Xcb},
-        {"-platformtheme is another option",
-         {unset, ":0", "wayland-0"},
-         {"-platformtheme", "gtk3"},
-         Choice::XcbThenWayland},
+        {"QT_QPA_PLATFORM empty", {"", ":0", "wayland-0"}, unset, Choice::XcbThenWayland},
+        {"X session, WAYLAND_DISPLAY empty", {unset, ":0", ""}, unset, Choice::Xcb},
+        {"QT_QPA_PLATFORM empty, no display", {"", unset, unset}, unset, Choice::NoDisplay},
+        {"-platform wayland", {unset, ":0", "wayland-0"}, "wayland", Choice::AsChosen},
+        {"-platform offscreen, no display", {unset, unset, unset}, "offscreen", Choice::AsChosen},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        std::vector<const char*> arguments{"quillrun"};
-        arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
-        EXPECT_EQ(choosePlatform(row.environment, arguments), row.choice);
+        QtArguments qt;
+        qt.platform = row.platformOption;
+        EXPECT_EQ(choosePlatform(row.environment, qt), row.choice);
     }
 }
 
@@ -95,12 +82,14 @@ struct FakeDisplays {
     static inline bool x = true;
     static inline bool wayland = true;
     static inline int xAsked = 0;
+    static inline int waylandAsked = 0;
     static inline std::optional<std::string> xName;
 
     FakeDisplays(bool xOpens, bool waylandOpens) {
         x = xOpens;
         wayland = waylandOpens;
         xAsked = 0;
+        waylandAsked = 0;
         xName.reset();
     }
     static DisplayProbe probe() {
@@ -110,6 +99,7 @@ struct FakeDisplays {
                     return x;
                 },
                 [] {
+                    ++waylandAsked;
                     return wayland;
                 }};
     }
@@ -125,9 +115,8 @@ std::vector<std::string> argumentsOf(PlatformArguments& platform) {
 }
 
 TEST(PlatformArguments, AsksQtForXOnTheCommandLineAndLeavesTheEnvironmentAlone) {
-    char name[] = "quillrun";
-    char other[] = "-style=fusion";
-    char* argv[] = {name, other, nullptr};
+    QtArguments qt;
+    qt.arguments = {"-style=fusion"};
     const struct {
         const char* wayland;
         const char* platforms;
@@ -143,7 +132,7 @@ TEST(PlatformArguments, AsksQtForXOnTheCommandLineAndLeavesTheEnvironmentAlone) 
         Variable wayland("WAYLAND_DISPLAY", row.wayland);
 
         const FakeDisplays displays(true, true);
-        PlatformArguments arguments(2, argv, FakeDisplays::probe());
+        PlatformArguments arguments("quillrun", qt, FakeDisplays::probe());
         EXPECT_TRUE(arguments.canStart());
         EXPECT_EQ(argumentsOf(arguments), (std::vector<std::string>{"quillrun", "-style=fusion",
                                                                     "-platform", row.platforms}));
@@ -153,8 +142,6 @@ TEST(PlatformArguments, AsksQtForXOnTheCommandLineAndLeavesTheEnvironmentAlone) 
 }
 
 TEST(PlatformArguments, PassesEveryOtherChoiceOnUnchanged) {
-    char name[] = "quillrun";
-    char* argv[] = {name, nullptr};
     const struct {
         const char* platform;
         const char* display;
@@ -170,7 +157,7 @@ TEST(PlatformArguments, PassesEveryOtherChoiceOnUnchanged) {
         Variable display("DISPLAY", row.display);
         Variable wayland("WAYLAND_DISPLAY", row.wayland);
         const FakeDisplays displays(true, true);
-        PlatformArguments arguments(1, argv, FakeDisplays::probe());
+        PlatformArguments arguments("quillrun", {}, FakeDisplays::probe());
         EXPECT_EQ(arguments.canStart(), row.canStart);
         EXPECT_EQ(argumentsOf(arguments), std::vector<std::string>{"quillrun"});
         EXPECT_EQ(FakeDisplays::xAsked, 0) << "no X display to open";
@@ -180,9 +167,7 @@ TEST(PlatformArguments, PassesEveryOtherChoiceOnUnchanged) {
 // Qt's X plugin aborts on a display it cannot open; the program asks first and says why in its
 // one line, or goes on to Wayland where there is one.
 TEST(PlatformArguments, AnXDisplayThatCannotBeOpenedIsNoDisplay) {
-    char name[] = "quillrun";
-    char option[] = "-display";
-    char named[] = "otherhost:3";
+    const std::string named = "otherhost:3";
     const struct {
         const char* what;
         const char* wayland;
@@ -211,21 +196,190 @@ TEST(PlatformArguments, AnXDisplayThatCannotBeOpenedIsNoDisplay) {
         Variable display("DISPLAY", ":159");
         Variable wayland("WAYLAND_DISPLAY", row.wayland);
         const FakeDisplays displays(row.xOpens, row.waylandOpens);
-        char* argv[] = {name, option, named, nullptr};
-        const int argc = row.withOption ? 3 : 1;
+        QtArguments qt;
+        if (row.withOption) {
+            qt.arguments = {"-display", named};
+            qt.display = named;
+        }
 
-        PlatformArguments arguments(argc, argv, FakeDisplays::probe());
+        PlatformArguments arguments("quillrun", qt, FakeDisplays::probe());
 
         EXPECT_EQ(FakeDisplays::xAsked, 1);
         EXPECT_EQ(FakeDisplays::xName,
                   row.withOption ? std::optional<std::string>(named) : std::nullopt);
         EXPECT_EQ(arguments.canStart(), row.platforms.has_value());
         EXPECT_EQ(arguments.explanation(), row.explanation);
-        std::vector<std::string> expected(argv, argv + argc);
+        std::vector<std::string> expected{"quillrun"};
+        expected.insert(expected.end(), qt.arguments.begin(), qt.arguments.end());
         if (row.platforms) {
             expected.insert(expected.end(), {"-platform", *row.platforms});
         }
         EXPECT_EQ(argumentsOf(arguments), expected);
+    }
+}
+
+// Qt's platform plugins abort on a display they cannot open whoever chose them: a platform of
+// QT_QPA_PLATFORM or -platform, and Qt's own choice on Wayland, are asked first as well, each
+// name of a list in Qt's order; any other platform is Qt's to start.
+TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
+    const struct {
+        const char* what;
+        const char* qtPlatform;              // QT_QPA_PLATFORM
+        std::optional<std::string> platform; // -platform
+        std::optional<std::string> display;  // -display
+        const char* displayVariable;
+        const char* waylandVariable;
+        bool xOpens;
+        bool waylandOpens;
+        int xAsked;
+        int waylandAsked;
+        std::string explanation; // empty: it starts
+    } rows[] = {
+        {"QT_QPA_PLATFORM=wayland, no compositor",
+         "wayland",
+         {},
+         {},
+         nullptr,
+         nullptr,
+         true,
+         false,
+         0,
+         1,
+         "quillrun: no graphical display was found (the Wayland display \"wayland-0\" cannot be "
+         "opened for the platform \"wayland\" of QT_QPA_PLATFORM); the program needs a desktop "
+         "session."},
+        {"QT_QPA_PLATFORM=wayland, a compositor",
+         "wayland",
+         {},
+         {},
+         nullptr,
+         "wayland-3",
+         false,
+         true,
+         0,
+         1,
+         ""},
+        {"-platform xcb -display, no X server there", nullptr, "xcb", "otherhost:3", ":0", nullptr,
+         false, true, 1, 0,
+         "quillrun: no graphical display was found (the X display \"otherhost:3\" named by "
+         "-display cannot be opened for the platform \"xcb\" named by -platform); the program "
+         "needs a desktop session."},
+        {"-platform wins over QT_QPA_PLATFORM",
+         "offscreen",
+         "xcb",
+         {},
+         ":0",
+         nullptr,
+         false,
+         false,
+         1,
+         0,
+         "quillrun: no graphical display was found (the X display \":0\" cannot be opened for "
+         "the platform \"xcb\" named by -platform); the program needs a desktop session."},
+        {"xcb;wayland: X fails, Wayland opens",
+         "xcb;wayland",
+         {},
+         {},
+         ":0",
+         "wayland-3",
+         false,
+         true,
+         1,
+         1,
+         ""},
+        {"xcb;wayland:option: neither opens",
+         "xcb;wayland:option",
+         {},
+         {},
+         nullptr,
+         "w\n3",
+         false,
+         false,
+         1,
+         1,
+         "quillrun: no graphical display was found (an X display (DISPLAY is not set), nor the "
+         "Wayland display \"w\\n3\" cannot be opened for the platform \"xcb;wayland:option\" "
+         "of QT_QPA_PLATFORM); the program needs a desktop session."},
+        {"wayland-egl is Wayland",
+         "wayland-egl",
+         {},
+         {},
+         nullptr,
+         nullptr,
+         true,
+         false,
+         0,
+         1,
+         "quillrun: no graphical display was found (the Wayland display \"wayland-0\" cannot be "
+         "opened for the platform \"wayland-egl\" of QT_QPA_PLATFORM); the program needs a "
+         "desktop session."},
+        {"xcb;offscreen: X fails, offscreen is Qt's",
+         "xcb;offscreen",
+         {},
+         {},
+         ":0",
+         nullptr,
+         false,
+         false,
+         1,
+         0,
+         ""},
+        {"-platform offscreen", nullptr, "offscreen", {}, nullptr, nullptr, false, false, 0, 0, ""},
+        {"only WAYLAND_DISPLAY, no compositor",
+         nullptr,
+         {},
+         {},
+         nullptr,
+         "wayland-3",
+         false,
+         false,
+         0,
+         1,
+         "quillrun: no graphical display was found (the Wayland display \"wayland-3\" cannot be "
+         "opened); the program needs a desktop session."},
+        {"a DISPLAY with a line break",
+         nullptr,
+         {},
+         {},
+         ":0\n",
+         nullptr,
+         false,
+         false,
+         1,
+         0,
+         "quillrun: no graphical display was found (the X display \":0\\n\" cannot be opened); "
+         "the program needs a desktop session."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Variable platform("QT_QPA_PLATFORM", row.qtPlatform);
+        Variable display("DISPLAY", row.displayVariable);
+        Variable wayland("WAYLAND_DISPLAY", row.waylandVariable);
+        const FakeDisplays displays(row.xOpens, row.waylandOpens);
+        QtArguments qt;
+        if (row.platform) {
+            qt.arguments.insert(qt.arguments.end(), {"-platform", *row.platform});
+        }
+        if (row.display) {
+            qt.arguments.insert(qt.arguments.end(), {"-display", *row.display});
+        }
+        qt.platform = row.platform;
+        qt.display = row.display;
+
+        PlatformArguments arguments("quillrun", qt, FakeDisplays::probe());
+
+        EXPECT_EQ(FakeDisplays::xAsked, row.xAsked);
+        EXPECT_EQ(FakeDisplays::waylandAsked, row.waylandAsked);
+        if (row.xAsked > 0) {
+            EXPECT_EQ(FakeDisplays::xName, row.display);
+        }
+        EXPECT_EQ(arguments.canStart(), row.explanation.empty());
+        EXPECT_EQ(arguments.explanation(), row.explanation);
+        if (arguments.canStart()) {
+            std::vector<std::string> expected{"quillrun"};
+            expected.insert(expected.end(), qt.arguments.begin(), qt.arguments.end());
+            EXPECT_EQ(argumentsOf(arguments), expected) << "the user's choice, untouched";
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 # a script or cron runs it: no display at all, and an X display that names no server, make no
 # difference. --save-pdf writes the sheets the program shows first, one a page; --print makes one
 # job of them; each failure ends with status 1 and one line saying why, with nothing written and
-# no job made; a wrong command line ends with status 2 and one line pointing at --help.
+# no job made; a wrong command line ends with status 2 and one line pointing at --help. A file is
+# named by the bytes given, a name shown on a line has its control characters escaped, and
+# --help and --version fail on a stdout that cannot be written.
 set -uo pipefail
 
 program=$(realpath -- "${1:?usage: sheetscli.sh QUILLRUN SHEETDUMP}")
@@ -144,8 +146,55 @@ not a whole number|whole number|--print --sheets 2.5
 an unknown option|pages|--pages 3
 a missing value|sheets|--print --sheets
 --printer without --print|--printer goes with --print|--printer office
+--sheets twice|--sheets is given more than once|--print --sheets 2 --sheets 3
+--printer twice|--printer is given more than once|--print --printer A --printer B
+--save-pdf twice|--save-pdf is given more than once|--save-pdf x.pdf --save-pdf y.pdf
+a Qt option Qt reads with no =|unknown option|-platform=offscreen --print
 CASES
-[[ ! -e x.pdf ]] || fail "a wrong command line writes nothing"
+[[ ! -e x.pdf && ! -e y.pdf ]] || fail "a wrong command line writes nothing"
+
+echo "== bytes, control characters, a stdout that cannot be written: the status, one line at most"
+# WHAT|STATUS|STDOUT|ARGS: each word of ARGS goes through printf %b (\xe9 is that byte, \n a line
+# break) and has WORK replaced by a folder of its own; STDOUT is file, full (/dev/full) or closed
+# (>&-). A failure says why in one line on stderr; a success says nothing.
+mkdir -p "$work/files"
+while IFS='|' read -r what want where args; do
+    read -r -a words <<<"$args"
+    argv=()
+    for word in "${words[@]}"; do
+        word=$(printf '%b' "${word//WORK/$work/files}")
+        argv+=("$word")
+    done
+    command=(timeout -s KILL 60 env -i PATH=/usr/bin:/bin HOME="$work/home"
+        XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 CUPS_SERVER="$CUPS_SERVER" "$program" "${argv[@]}")
+    case $where in
+    full) "${command[@]}" >/dev/full 2>"$work/err" ;;
+    closed) "${command[@]}" >&- 2>"$work/err" ;;
+    *) "${command[@]}" >"$work/out" 2>"$work/err" ;;
+    esac
+    status=$?
+    lines=$(wc -l <"$work/err")
+    ((want == 0)) && want_lines=0 || want_lines=1
+    if ((status == want && lines == want_lines)); then
+        pass "$what: status $status $(head -c 300 "$work/err")"
+    else
+        fail "$what" "status $status, not $want; $lines lines on stderr, not $want_lines: $(<"$work/err")"
+    fi
+done <<'CASES'
+a file name that is not UTF-8|1|file|--save-pdf WORK/\xe9t\xe9.pdf
+--help into a full disk|1|full|--help
+--version into a full disk|1|full|--version
+--help into a closed stdout|1|closed|--help
+--version into a closed stdout|1|closed|--version
+a line break in a printer's name|1|file|--print --printer Lab\nOffice
+an escape in an unknown option|2|file|--pa\x1b[2Jges
+a line break in a count|2|file|--print --sheets 2\n3
+Qt's own options beside --save-pdf|0|file|-qmljsdebugger=port:1234 -style fusion --save-pdf WORK/qt.pdf -reverse
+a UTF-8 file name|0|file|--save-pdf WORK/\xc3\xa9t\xc3\xa9.pdf
+CASES
+written=$(cd "$work/files" && printf '%s\n' * | sort | tr '\n' ' ')
+[[ $written == "qt.pdf été.pdf " ]] && pass "the files written are the two named, by their bytes" ||
+    fail "the files written are the two named, by their bytes" "found: $written"
 
 echo "== help and version"
 run -- --help
