@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "readerworkarounds.h"
 #include "sheetaccessible.h"
 #include "surfaceaccessible.h"
 #include "ui/form1.h"
@@ -315,15 +316,13 @@ void announce(QWidget* window, const QString& text) {
     if (!QAccessible::isActive()) {
         return;
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(window, text);
-    QAccessible::updateAccessibility(&event);
-#else
+    if (sendQtAnnouncement(window, text)) {
+        return;
+    }
     if (auto* surface =
             dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(window))) {
         surface->announce(text);
     }
-#endif
 }
 
 } // namespace quillrun
