@@ -51,6 +51,16 @@ Form1::Form1(RandomSource& random, QWidget* parent)
       }),
       listPrinters_([] { return listPrinters(); }), linkOpener_(std::make_unique<LinkOpener>()),
       askFileName_(askPdfFileName) {
+    // A screen reader reads the grid's cells as one sheet, and each banner by its words.
+    describeForReaders(
+        *this,
+        {.sheetCellHandler = form1::Label1Click,
+         .pictureNames = {{&topBanner_, QStringLiteral("KESTOVAR Quillrun Game Form Generator")},
+                          {&bottomBanner_,
+                           QStringLiteral("KESTOVAR Pencil-and-paper points game sheets")}},
+         .connectNewSheet = [this](std::function<void()> renewed) {
+             return connect(this, &Form1::sheetGenerated, this, std::move(renewed));
+         }});
     setFixedSize(clientSize());
     setScrollsWhenCramped();
 
