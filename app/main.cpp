@@ -2,7 +2,6 @@
 #include "app/platform.h"
 #include "app/program.h"
 #include "app/sheetbatch.h"
-#include "ui/accessibility/accessibility.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -77,7 +76,7 @@ int runWindows(const char* programName, const quillrun::QtArguments& qt) {
     QApplication::setApplicationName(QStringLiteral("quillrun"));
     QApplication::setOrganizationName(QStringLiteral("KESTOVAR"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestovar.Quillrun"));
-    quillrun::installAccessibility();
+    quillrun::installProgramFilters();
 
     // The splash window loads first, and loads the main window hidden with its first sheet;
     // only then is the splash shown.

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "ui/accessibility/accessibility.h"
 #include "ui/form1design.h"
 #include "ui/labels/designfont.h"
 #include "ui/labels/keyrepeat.h"
@@ -30,6 +31,33 @@ void warnWhenNoFontIsInstalled(QWidget* parent) {
 
 } // namespace
 
+// Every application event filter of the program, in the order they run for an event, and so
+// the reverse of the order they are installed in (Qt runs the filter installed last first):
+//
+// 1. The print's input hold (InputHold, ui/printing/printjobrunner.cpp), installed as each
+//    print begins and removed as it ends, so that it runs before every other one, whenever that
+//    came: while a print waits, no click, key or shortcut reaches the program's windows and a
+//    close of a window waits for the print. A key from the keyboard it lets on to Qt's bridge
+//    while a reader listens, with a trap on the key's receiver, so that the reader's own keys
+//    (its review, where-am-I) still reach the reader.
+// 2. Qt's AT-SPI bridge (QSpiApplicationAdaptor), installed by Qt itself, not here, once a
+//    screen reader listens: always after this function, since the news comes over the
+//    accessibility bus once the event loop runs, and installed anew, in front of what is here,
+//    whenever the readers' listeners change. It hands each key from the keyboard to the reader
+//    and keeps it; a key the reader leaves comes back to its receiver posted anew. So the reader
+//    has each key as the keyboard made it, before anything of the program's own but the hold.
+// 3. The key-repeat filter (KeyRepeatFilter, ui/labels/keyrepeat.h), installed here: it sees
+//    the keys that go on to the windows, the bridge's posted ones among them, and marks as
+//    repeats the repeats of a held key that Qt's X platform delivers as new presses.
+//
+// The accessibility factory is no filter, but Qt asks for a window's interface as soon as the
+// window is shown, or changes while a reader listens: it is installed before any window exists.
+void installProgramFilters() {
+    installAccessibility();
+    // A held shortcut or Return is one command however busy the machine is.
+    KeyRepeatFilter::install();
+}
+
 Program::Program()
     : form2_({.load = [this] { form1_ = std::make_unique<Form1>(random_); },
               .show =
@@ -42,8 +70,6 @@ Program::Program()
                   }}) {}
 
 void Program::start() {
-    // A held shortcut or Return is one command however busy the machine is.
-    KeyRepeatFilter::install();
     form2_.show();
     form2_.activateWindow();
     // Once the event loop runs, so that the splash is painted first either way.

@@ -9,6 +9,11 @@
 
 namespace quillrun {
 
+// Installs what the program puts on the application as a whole: the accessibility factory and
+// the key-repeat filter (program.cpp says in which order every application filter runs, and
+// why). Once, after the application object and before any window is built.
+void installProgramFilters();
+
 // The program's two windows and its one random stream, from its fixed starting state. Building
 // it is the start of the program up to the splash window: the splash loads, and its load handler
 // loads the main window hidden with its first sheet. Each window exists once, from then to the

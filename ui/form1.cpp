@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessibility/accessibility.h"
+#include "accessibility/readerworkarounds.h"
 #include "form1design.h"
 #include "labels/designfont.h"
 #include "labels/twips.h"
@@ -30,9 +31,6 @@ const QKeySequence PrintShortcut(Qt::CTRL | Qt::Key_P);
 const QKeySequence PrintDialogShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 const QKeySequence SavePdfShortcut(Qt::CTRL | Qt::Key_S);
 const QKeySequence ExitShortcut(Qt::CTRL | Qt::Key_Q);
-// Orca takes some 50 ms to present a menu that opens; four times that leaves room on a busy
-// machine and is still too short to notice.
-constexpr int MenuHighlightDelayMs = 200;
 
 LabelPicture banner(const char* name) {
     const QString base = QStringLiteral(":/banners/%1").arg(QLatin1String(name));
@@ -56,6 +54,16 @@ Form1::Form1(RandomSource& random, QWidget* parent)
       }),
       listPrinters_([] { return listPrinters(); }), linkOpener_(std::make_unique<LinkOpener>()),
       askFileName_(askPdfFileName) {
+    // A screen reader reads the grid's cells as one sheet, and each banner by its words.
+    describeForReaders(
+        *this,
+        {.sheetCellHandler = form1::Label1Click,
+         .pictureNames = {{&topBanner_, QStringLiteral("KESTOVAR Quillrun Game Form Generator")},
+                          {&bottomBanner_,
+                           QStringLiteral("KESTOVAR Pencil-and-paper points game sheets")}},
+         .connectNewSheet = [this](std::function<void()> renewed) {
+             return connect(this, &Form1::sheetGenerated, this, std::move(renewed));
+         }});
     setFixedSize(clientSize());
     setScrollsWhenCramped();
 

@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "accessibility/accessibility.h"
 #include "form2design.h"
 #include "labels/designfont.h"
 #include "labels/twips.h"
@@ -9,6 +10,8 @@ namespace quillrun {
 Form2::Form2(MainWindowAccess mainWindow, QWidget* parent)
     : DesignWindow(colours::ButtonFace, form2::Window, Qt::Window, parent),
       mainWindow_(std::move(mainWindow)) {
+    // A screen reader reads its labels as they are: the logo's words and the one command.
+    describeForReaders(*this, {});
     std::vector<FontPair> fonts;
     for (const form2::FontDesign& font : form2::fonts()) {
         const int pixels = pixelsFromPoints(font.points);

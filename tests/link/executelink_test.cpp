@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
@@ -277,6 +278,32 @@ TEST_F(ExecuteLinkTest, AnAnswerDuringAPrintWaitsUntilThePrintIsOver) {
     BoxWatcher watcher;
     EXPECT_TRUE(test::runEventsUntil([] { return pendingLinkRequests() == 0; }, 5s));
     expectFailureBox(watcher.seen(), QStringLiteral("3"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The hold tells a waiting answer when its print ends, and the answer comes from the event loop
+// as soon as the windows are free: not inside the print's call, not inside a print that began
+// before the event loop ran again, and not some time after the last print either.
+TEST_F(ExecuteLinkTest, AnAnswerWaitsThroughPrintsInARowAndComesAsTheLastIsOver) {
+    ScriptedOpener opener;
+    ExecuteLink(Link, opener, nullptr);
+    HeldRequests held;
+    const auto print = [&](const std::function<void()>& meanwhile) {
+        runPrintJob(
+            [] {
+                std::this_thread::sleep_for(100ms);
+                return PrintResult{true, 1, QStringLiteral("test"), {}};
+            },
+            held, meanwhile);
+    };
+    print([&] { opener.answer({LinkOpener::SuccessResult, 0}); });
+    EXPECT_EQ(pendingLinkRequests(), 1) << "answered as the first print ended";
+    print([] { test::runEventsUntil([] { return false; }, 50ms); });
+    EXPECT_EQ(pendingLinkRequests(), 1) << "answered inside the second print";
+    EXPECT_TRUE(waitPointerShows());
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pendingLinkRequests(), 0) << "not answered as soon as the prints were over";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

@@ -1,14 +1,13 @@
 #include "accessibility.h"
 
+#include "readerworkarounds.h"
 #include "sheetaccessible.h"
 #include "surfaceaccessible.h"
-#include "ui/form1.h"
-#include "ui/form1design.h"
-#include "ui/form2.h"
-#include "ui/labels/twips.h"
+#include "ui/labels/labelsurface.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <algorithm>
 
@@ -45,29 +44,30 @@ private:
     std::vector<Entry> entries_;
 };
 
-// The main window: banners, commands, the note on the screen size, the sheet and the legend.
-class Form1Accessible final : public SurfaceAccessible {
+// A window of light labels as its ReaderView describes it.
+class WindowAccessible final : public SurfaceAccessible {
 public:
-    explicit Form1Accessible(Form1* window) : SurfaceAccessible(window), window_(window) {}
+    WindowAccessible(LabelSurface* window, ReaderView view)
+        : SurfaceAccessible(window), view_(std::move(view)) {}
 
-    ~Form1Accessible() override { QObject::disconnect(sheetGenerated_); }
-    Form1Accessible(const Form1Accessible&) = delete;
-    Form1Accessible& operator=(const Form1Accessible&) = delete;
+    ~WindowAccessible() override { QObject::disconnect(newSheet_); }
+    WindowAccessible(const WindowAccessible&) = delete;
+    WindowAccessible& operator=(const WindowAccessible&) = delete;
 
 protected:
     void buildChildren() override {
-        Form1* window = window_;
         ChildList children;
         std::array<const LightLabel*, SheetGrid::IndexCount> grid{};
         std::vector<const LightLabel*> gridLabels;
         QRect gridBox;
-        for (const LightLabel& label : window->labels()) {
+        for (const LightLabel& label : surface()->labels()) {
             if (label.picture != nullptr) {
                 children.add(label.box,
                              new LabelAccessible(this, label, LabelAccessible::Kind::Image,
-                                                 bannerName(label.box)),
+                                                 pictureName(label.picture)),
                              {&label});
-            } else if (label.handler == form1::Label1Click) {
+            } else if (view_.sheetCellHandler != LightLabel::NoHandler &&
+                       label.handler == view_.sheetCellHandler) {
                 grid[static_cast<std::size_t>(label.arrayIndex)] = &label;
                 gridLabels.push_back(&label);
                 gridBox |= label.box;
@@ -82,8 +82,10 @@ protected:
                              {&label});
             }
         }
-        sheet_ = new SheetAccessible(this, grid);
-        children.add(gridBox, sheet_, gridLabels);
+        if (!gridLabels.empty()) {
+            sheet_ = new SheetAccessible(this, grid);
+            children.add(gridBox, sheet_, gridLabels);
+        }
         children.addInReadingOrder(
             [this](QAccessibleInterface* child, const auto& labels) { addChild(child, labels); });
 
@@ -91,49 +93,40 @@ protected:
         // asked, and become new objects for a reader that keeps what it read. Orca's review of
         // the window is renewed only when its focus moves, so the focus lands anew on the
         // command in the new window.
-        sheetGenerated_ = QObject::connect(window, &Form1::sheetGenerated, window, [this] {
-            if (QAccessible::isActive()) {
-                sheet_->renewLevels();
-                renewFocusedCommand();
-            }
-        });
+        if (sheet_ != nullptr && view_.connectNewSheet) {
+            newSheet_ = view_.connectNewSheet([this] {
+                if (QAccessible::isActive()) {
+                    sheet_->renewLevels();
+                    renewFocusedCommand();
+                }
+            });
+        }
     }
 
 private:
-    static QString bannerName(const QRect& box) {
-        for (const form1::PictureDesign& design : form1::pictures()) {
-            if (boxFromTwips(design.left, design.top, design.width, design.height) == box) {
-                // The words each banner shows, as a reader reads an image by its name.
-                return design.picture == form1::Picture::Top
-                           ? QStringLiteral("KESTOVAR Quillrun Game Form Generator")
-                           : QStringLiteral("KESTOVAR Pencil-and-paper points game sheets");
+    QString pictureName(const LabelPicture* picture) const {
+        for (const auto& [named, name] : view_.pictureNames) {
+            if (named == picture) {
+                return name;
             }
         }
         return {};
     }
 
-    Form1* window_;
+    ReaderView view_;
     SheetAccessible* sheet_ = nullptr;
-    QMetaObject::Connection sheetGenerated_;
+    QMetaObject::Connection newSheet_;
 };
 
-// The splash window: the version line, the three logo words and "Load ::".
-class Form2Accessible final : public SurfaceAccessible {
-public:
-    explicit Form2Accessible(Form2* window) : SurfaceAccessible(window) {}
-
-protected:
-    void buildChildren() override {
-        ChildList children;
-        for (const LightLabel& label : surface()->labels()) {
-            const auto kind = label.handler != LightLabel::NoHandler ? LabelAccessible::Kind::Button
-                                                                     : LabelAccessible::Kind::Text;
-            children.add(label.box, new LabelAccessible(this, label, kind), {&label});
-        }
-        children.addInReadingOrder(
-            [this](QAccessibleInterface* child, const auto& labels) { addChild(child, labels); });
-    }
+// The windows that described themselves, each with the class it did so as, while they exist.
+struct DescribedWindow {
+    const QMetaObject* type;
+    ReaderView view;
 };
+QHash<const QObject*, DescribedWindow>& describedWindows() {
+    static QHash<const QObject*, DescribedWindow> windows;
+    return windows;
+}
 
 // A window's command as an item of the menu that shows it, the desktop's context menu. Qt's own
 // item for an action belongs to the first menu it was met in and dies with it: a menu made for
@@ -296,16 +289,27 @@ QAccessibleInterface* windowInterface(const QString& className, QObject* object)
     if (className == QLatin1String(QMenu::staticMetaObject.className()) && isWindowMenu(object)) {
         return new CommandMenuAccessible(static_cast<QMenu*>(object));
     }
-    if (className == QLatin1String(Form1::staticMetaObject.className())) {
-        return new Form1Accessible(static_cast<Form1*>(object));
-    }
-    if (className == QLatin1String(Form2::staticMetaObject.className())) {
-        return new Form2Accessible(static_cast<Form2*>(object));
+    // A window only as the class it described itself as: not while its constructor has not yet
+    // said so, nor while it is being destroyed.
+    if (const auto window = describedWindows().constFind(object);
+        window != describedWindows().cend() && object->metaObject() == window->type &&
+        className == QLatin1String(window->type->className())) {
+        return new WindowAccessible(static_cast<LabelSurface*>(object), window->view);
     }
     return nullptr;
 }
 
 } // namespace
+
+void describeForReaders(LabelSurface& window, ReaderView view) {
+    QHash<const QObject*, DescribedWindow>& windows = describedWindows();
+    if (!windows.contains(&window)) {
+        QObject::connect(
+            &window, &QObject::destroyed,
+            [object = static_cast<const QObject*>(&window)] { describedWindows().remove(object); });
+    }
+    windows.insert(&window, {window.metaObject(), std::move(view)});
+}
 
 void installAccessibility() {
     QAccessible::installFactory(windowInterface);
@@ -315,15 +319,13 @@ void announce(QWidget* window, const QString& text) {
     if (!QAccessible::isActive()) {
         return;
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(window, text);
-    QAccessible::updateAccessibility(&event);
-#else
+    if (sendQtAnnouncement(window, text)) {
+        return;
+    }
     if (auto* surface =
             dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(window))) {
         surface->announce(text);
     }
-#endif
 }
 
 } // namespace quillrun

@@ -1,14 +1,44 @@
 #pragma once
 
-class QString;
+#include "ui/labels/lightlabel.h"
+
+#include <QMetaObject>
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
 class QWidget;
 
 namespace quillrun {
 
-// Lets screen readers read and work both windows: installs the factory through which Qt's
-// accessibility asks for the windows' interfaces. Nothing is built until a reader (or Qt's
-// bridge on its behalf) first asks, so a program without one pays for nothing but this call.
+class LabelSurface;
+
+// Lets screen readers read and work the windows that describe themselves (describeForReaders):
+// installs the factory through which Qt's accessibility asks for their interfaces. Nothing is
+// built until a reader (or Qt's bridge on its behalf) first asks, so a program without one pays
+// for nothing but this call.
 void installAccessibility();
+
+// What a window of light labels tells screen readers beyond its labels. A reader meets the
+// window's labels in reading order, top to bottom and left to right: a picture as an image named
+// here, a label with a click handler as a command (a push button that the handler presses), any
+// other label with words as a static text; a blank one says nothing.
+struct ReaderView {
+    // The click handler of the labels that are the cells of the window's sheet, read together as
+    // one table of rows in the cells' place; NoHandler for a window without a sheet.
+    int sheetCellHandler = LightLabel::NoHandler;
+    // Each picture's name, as a reader reads an image: the words it shows.
+    std::vector<std::pair<const LabelPicture*, QString>> pictureNames;
+    // Connects `renewed` to the window's news that a new sheet stands in its cells, and returns
+    // the connection; the window's interface ends it when it goes.
+    std::function<QMetaObject::Connection(std::function<void()> renewed)> connectNewSheet;
+};
+
+// Makes `window` read by screen readers as `view` says, for as long as it exists. A window calls
+// it first thing in its constructor, as the window of its own class it then is: readers meet it
+// so from then on, and only while it is of that class.
+void describeForReaders(LabelSurface& window, ReaderView view);
 
 // Tells screen readers `text` about `window` (a window of light labels), once, in the way the
 // running Qt's readers honour: a short confirmation of a command whose result the window's

@@ -1,6 +1,6 @@
 #include "surfaceaccessible.h"
 
-#include "titleannouncement.h"
+#include "readerworkarounds.h"
 #include "ui/printing/printjobrunner.h"
 
 #include <QApplication>
@@ -26,10 +26,6 @@ QString commandName(std::string_view caption) {
 }
 
 namespace {
-
-// Orca 48 presents the key that opened a window within some 50 ms of the window's showing; the
-// focused command is announced well after that and still at once for the user.
-constexpr int FocusArrivalDelayMs = 300;
 
 // What a window says that its screen does not show: one line, read by its name.
 class NotificationAccessible final : public PartAccessible {

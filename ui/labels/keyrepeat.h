@@ -17,7 +17,8 @@ class KeyRepeatFilter final : public QObject {
 public:
     using QObject::QObject;
 
-    // One filter on the application, for all its windows and dialogs.
+    // One filter on the application, for all its windows and dialogs. The program installs it
+    // in installProgramFilters() (app/program.cpp), which says where it runs among the others.
     static void install();
 
 protected:

@@ -7,9 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
-#include <chrono>
 #include <memory>
 
 namespace quillrun {
@@ -89,15 +87,20 @@ private:
 
 // A print is one whole action: an answer that comes while it holds the windows (its event loop
 // runs meanwhile) waits until it is over, instead of a box inside the print's hold that no
-// input could reach, or a pointer taken from under the print.
+// input could reach, or a pointer taken from under the print. The hold tells when it ends, from
+// inside the print's call; the answer comes from the event loop once that call has returned,
+// and waits again should another print hold the windows by then.
 void answerOutsidePrints(const std::shared_ptr<LinkRequest>& request, LinkOpener::Outcome outcome) {
-    if (!printHoldsTheWindows()) {
+    InputHold& hold = InputHold::instance();
+    if (!hold.holding()) {
         request->answered(outcome);
         return;
     }
-    using namespace std::chrono_literals;
-    QTimer::singleShot(50ms, QCoreApplication::instance(),
-                       [request, outcome] { answerOutsidePrints(request, outcome); });
+    // Once, at the first end.
+    QObject::connect(
+        &hold, &InputHold::ended, &hold,
+        [request, outcome] { answerOutsidePrints(request, outcome); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 } // namespace

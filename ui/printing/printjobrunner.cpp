@@ -18,8 +18,6 @@ namespace quillrun {
 
 namespace {
 
-bool holding = false;
-
 // Input that the user makes: whatever Qt counts as such (mouse, keys, wheel, touch, tablet,
 // context menu, hover), and what Qt makes of it (shortcuts, tooltips) or takes besides.
 bool isUserInput(const QEvent& event) {
@@ -41,20 +39,64 @@ bool isUserInput(const QEvent& event) {
     }
 }
 
-// Keeps user input from every object of the program while it lives, and keeps a close that the
-// window system asks for instead of letting it close the window.
-class InputHold final : public QObject {
+bool isKeyFromTheKeyboard(const QEvent& event) {
+    return event.spontaneous() &&
+           (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease);
+}
+
+// The one thread that prints run on, for the program's whole life. What Qt's fonts and the print
+// system's library keep per thread (loaded faces, the client's settings) then stays from one
+// print to the next, as it does on the window's thread, and a print is no slower there. It is
+// never ended: when the program ends it waits, idle, for a print that does not come.
+class PrintThread {
 public:
-    explicit InputHold(HeldRequests& held) : held_(held) {
-        holding = true;
+    static PrintThread& instance() {
+        static PrintThread* const thread = new PrintThread;
+        return *thread;
+    }
+
+    void start(std::function<void()> job) {
+        const std::lock_guard lock(mutex_);
+        job_ = std::move(job);
+        wake_.notify_one();
+    }
+
+private:
+    PrintThread() : thread_([this] { serve(); }) {}
+
+    [[noreturn]] void serve() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return bool(job_); });
+                job = std::exchange(job_, {});
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::function<void()> job_;
+    std::thread thread_;
+};
+
+} // namespace
+
+// Keeps user input from every object of the program while it lives, and keeps a close that the
+// window system asks for instead of letting it close the window. It is installed on the
+// application as the print begins, so it runs before every application filter that was there
+// already, Qt's accessibility bridge's among them (see installProgramFilters() in
+// app/program.cpp for the program's whole order).
+class InputHold::Filter final : public QObject {
+public:
+    explicit Filter(HeldRequests& held) : held_(held) {
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~InputHold() override {
-        QCoreApplication::instance()->removeEventFilter(this);
-        holding = false;
-    }
-    InputHold(const InputHold&) = delete;
-    InputHold& operator=(const InputHold&) = delete;
+    ~Filter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Filter(const Filter&) = delete;
+    Filter& operator=(const Filter&) = delete;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -98,11 +140,6 @@ private:
         return false;
     }
 
-    static bool isKeyFromTheKeyboard(const QEvent& event) {
-        return event.spontaneous() &&
-               (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease);
-    }
-
     // Keeps the keys from the keyboard from the objects it filters.
     class KeyTrap final : public QObject {
     protected:
@@ -115,45 +152,40 @@ private:
     KeyTrap keyTrap_;
 };
 
-// The one thread that prints run on, for the program's whole life. What Qt's fonts and the print
-// system's library keep per thread (loaded faces, the client's settings) then stays from one
-// print to the next, as it does on the window's thread, and a print is no slower there. It is
-// never ended: when the program ends it waits, idle, for a print that does not come.
-class PrintThread {
+InputHold::InputHold(QObject* application) : QObject(application) {}
+
+InputHold::~InputHold() = default;
+
+InputHold& InputHold::instance() {
+    static QPointer<InputHold> hold;
+    if (hold == nullptr) {
+        hold = new InputHold(QCoreApplication::instance());
+    }
+    return *hold;
+}
+
+void InputHold::begin(HeldRequests& held) {
+    filters_.push_back(std::make_unique<Filter>(held));
+    if (filters_.size() == 1) {
+        emit began();
+    }
+}
+
+void InputHold::end() {
+    filters_.pop_back();
+    if (filters_.empty()) {
+        emit ended();
+    }
+}
+
+// The hold for as long as it lives, however the job and what runs meanwhile end.
+class InputHold::Scope {
 public:
-    static PrintThread& instance() {
-        static PrintThread* const thread = new PrintThread;
-        return *thread;
-    }
-
-    void start(std::function<void()> job) {
-        const std::lock_guard lock(mutex_);
-        job_ = std::move(job);
-        wake_.notify_one();
-    }
-
-private:
-    PrintThread() : thread_([this] { serve(); }) {}
-
-    [[noreturn]] void serve() {
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return bool(job_); });
-                job = std::exchange(job_, {});
-            }
-            job();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::function<void()> job_;
-    std::thread thread_;
+    explicit Scope(HeldRequests& held) { instance().begin(held); }
+    ~Scope() { instance().end(); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
 };
-
-} // namespace
 
 PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& held,
                         const std::function<void()>& meanwhile) {
@@ -164,7 +196,7 @@ PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& h
 
 void runHeld(const std::function<void()>& job, HeldRequests& held,
              const std::function<void()>& meanwhile) {
-    const InputHold hold(held);
+    const InputHold::Scope holding(held);
     QEventLoop loop;
     std::exception_ptr failure;
     std::promise<void> finished;
@@ -210,7 +242,7 @@ WaitPointer::~WaitPointer() {
 }
 
 bool printHoldsTheWindows() {
-    return holding;
+    return QCoreApplication::instance() != nullptr && InputHold::instance().holding();
 }
 
 } // namespace quillrun

@@ -2,8 +2,11 @@
 
 #include "ui/printing/printfailure.h"
 
+#include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -41,7 +44,50 @@ public:
     WaitPointer& operator=(const WaitPointer&) = delete;
 };
 
-// Whether a print holds the program's windows at the moment: no command may start then.
+// The hold on the program's windows while a print waits: the one of the application, made the
+// first time it is asked for and owned by the application object, so that it goes with it. Code
+// that must not act inside a print asks it whether it holds, or is told by its signals when a
+// hold begins and ends.
+class InputHold final : public QObject {
+    Q_OBJECT
+
+public:
+    // The application's hold; there must be an application.
+    static InputHold& instance();
+    ~InputHold() override;
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+    // Whether a print holds the windows at the moment: no command may start then.
+    bool holding() const { return !filters_.empty(); }
+
+signals:
+    // A print has begun to hold the windows.
+    void began();
+    // The print no longer holds them. It is sent from inside the print's call, before that
+    // returns to its caller: what opens a window or a box at it does so from the event loop
+    // (a queued connection), once the print's caller has carried on.
+    void ended();
+
+private:
+    class Filter;
+    class Scope;
+    friend void runHeld(const std::function<void()>& job, HeldRequests& held,
+                        const std::function<void()>& meanwhile);
+
+    explicit InputHold(QObject* application);
+    // From begin() to its end(), every object of the program is kept from user input, and a
+    // close that the window system asks for is kept in `held` instead of closing the window.
+    void begin(HeldRequests& held);
+    void end();
+
+    // One a print: a print inside a print (never started by the program itself) is held by its
+    // own filter, the one that runs first, and the hold lasts until the outer print ends.
+    std::vector<std::unique_ptr<Filter>> filters_;
+};
+
+// Whether a print holds the program's windows at the moment: InputHold::instance().holding(),
+// false where there is no application.
 bool printHoldsTheWindows();
 
 } // namespace quillrun

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+class QAccessibleInterface;
+class QWidget;
+
+namespace quillrun {
+
+// What the program does for screen readers beyond what Qt's accessibility does by itself, each
+// with its reason: the delays that let a reader finish presenting what came before, what the
+// program relies on of Qt's AT-SPI bridge beyond its public interface, and what differs with the
+// Qt the program runs on. Qt's bridge is part of the installed Qt library, not of the program, so
+// a program built against Qt 6.4 may run on 6.8: whatever depends on what Qt does is asked of the
+// running Qt, at run time.
+
+// When a window takes the keyboard focus together with its command (the key that opened it, a
+// dialog that closed), the news of the command's focus waits this long. Orca 48 presents the key
+// that opened a window within some 50 ms of the window's showing, and meanwhile takes the
+// focused command silently for its focus; a focus announced after it has done so is heard, and
+// still at once for the user.
+constexpr int FocusArrivalDelayMs = 300;
+
+// A menu opened from the keyboard puts its first command under the highlight this long after it
+// opens. Orca takes some 50 ms to present a menu that opens, and drops the menu unsaid if it
+// hears of the highlight meanwhile; four times that leaves room on a busy machine and is still
+// too short to notice.
+constexpr int MenuHighlightDelayMs = 200;
+
+// Whether the running Qt announces a widget's new window title itself (6.8 on). Before it, Qt's
+// bridge sends a name change with the window object where readers look for the new name as text
+// (Orca fails on it), so the program sends the title itself: announceWindowTitle.
+bool qtAnnouncesWindowTitles();
+
+// Tells readers `text` about `window` through Qt's own announcement (QAccessibleAnnouncementEvent,
+// Qt 6.8 on), and returns true; returns false, with nothing sent, where the running Qt has none
+// or this program was built against a Qt that had none. Then the window shows readers a
+// notification for a moment instead (SurfaceAccessible::announce), which Orca speaks as it
+// shows on any Qt.
+bool sendQtAnnouncement(QWidget* window, const QString& text);
+
+// Tells screen readers that `window` has a new title, its accessible name, where Qt does not do
+// so itself: on Qt's own connection to the accessibility bus, as the AT-SPI signal readers
+// expect, with the new name as text.
+void announceWindowTitle(QAccessibleInterface* window);
+
+// Where the announcements of window titles go instead of the accessibility bus, for tests;
+// nullptr restores the bus.
+using TitleAnnouncementSink = void (*)(QAccessibleInterface* window, const QString& title);
+void setTitleAnnouncementSink(TitleAnnouncementSink sink);
+
+} // namespace quillrun
