@@ -46,7 +46,9 @@ int runSheetBatch(const CommandLine& command, const char* programName) {
     PrintControl control;
     const PrintResult result = carryOut(request, control);
     if (!result.accepted) {
-        std::fprintf(stderr, "quillrun: %s\n", result.message().toLocal8Bit().constData());
+        // One line, whatever the names in it hold.
+        std::fprintf(stderr, "quillrun: %s\n",
+                     shownOnOneLine(result.message()).toLocal8Bit().constData());
         return 1;
     }
     return 0;

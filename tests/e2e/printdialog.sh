@@ -121,7 +121,6 @@ e2e_section "a long print cancelled while its pages are drawn"
 e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 e2e_wait_caption "$main" "$E2E_CREDITS_CAPTION" >/dev/null
 rm -f "$QUILLRUN_PRINT_OUT"
-jobs_before=$(lpstat -W all -o | wc -l)
 open_dialog
 xdotool type --delay 20 1000
 key Return
@@ -143,7 +142,9 @@ else
     e2e_fail "a print of 1,000 sheets shows its progress" "no progress window"
 fi
 e2e_check "the box goes" e2e_wait_no_window "$pid" "^KESTOVAR Quillrun\$" 10
-e2e_equal "no job was made" "$jobs_before" "$(lpstat -W all -o | wc -l)"
+# The pages go to the print system as they are drawn, so a job is begun with the first of them;
+# the cancel cancels it: nothing of it waits on the queue.
+e2e_equal "no job is left on the queue" "" "$(lpstat -W not-completed -o)"
 e2e_check "nothing was printed" test ! -e "$QUILLRUN_PRINT_OUT"
 e2e_equal "the caption stays" "$E2E_CREDITS_CAPTION" "$(e2e_caption "$main")"
 e2e_check "the window still shows the sheet it showed" wait_sheet "$E2E_WORK/sheet5"

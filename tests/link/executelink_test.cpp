@@ -292,7 +292,7 @@ TEST_F(ExecuteLinkTest, AnAnswerWaitsThroughPrintsInARowAndComesAsTheLastIsOver)
         runPrintJob(
             [] {
                 std::this_thread::sleep_for(100ms);
-                return PrintResult{true, 1, QStringLiteral("test"), {}};
+                return PrintResult::taken(1, QStringLiteral("test"));
             },
             held, meanwhile);
     };
