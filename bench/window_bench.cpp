@@ -48,7 +48,7 @@ void GenerateAndRepaintWithReader(benchmark::State& state) {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
     QAccessibleInterface* sheet = nullptr;
     for (int i = 0; i < root->childCount(); ++i) {
-        if (root->child(i)->text(QAccessible::Name) == QLatin1String("Game form")) {
+        if (root->child(i)->text(QAccessible::Name).startsWith(QLatin1String("Game form"))) {
             sheet = root->child(i);
         }
     }

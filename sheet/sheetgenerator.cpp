@@ -11,7 +11,7 @@ void SheetGenerator::GenerateSheet(SheetGrid& grid) {
     for (int row = 0; row < SheetGrid::LevelRows; ++row) {
         for (int offset = SheetGrid::FirstGameOffset; offset <= SheetGrid::LastGameOffset;
              ++offset) {
-            const float r = source_.next();
+            const float r = source_->next();
             // In double, r * 24 + 1 is exact for every float r below 1, so the largest draw
             // still gives 24 and never 25. The sum is positive, so truncation is its integer
             // part.

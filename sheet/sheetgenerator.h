@@ -11,7 +11,10 @@ class SheetGrid;
 // left to right, giving each cell the caption and style of the drawn SymbolTable row.
 class SheetGenerator {
 public:
-    explicit SheetGenerator(RandomSource& source) : source_(source) {}
+    explicit SheetGenerator(RandomSource& source) : source_(&source) {}
+
+    // Takes its draws from `source` from now on.
+    void drawFrom(RandomSource& source) { source_ = &source; }
 
     void GenerateSheet(SheetGrid& grid);
 
@@ -21,7 +24,7 @@ public:
     float cellRoll() const { return CellRoll; }
 
 private:
-    RandomSource& source_;
+    RandomSource* source_;
     std::int16_t RowBase = 0;
     float CellRoll = 0.0f;
 };

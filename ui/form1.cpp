@@ -3,6 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "accessibility/readerworkarounds.h"
 #include "form1design.h"
+#include "gotosheetdialog.h"
 #include "labels/designfont.h"
 #include "labels/twips.h"
 #include "link/executelink.h"
@@ -46,7 +47,7 @@ Form1::Form1(RandomSource& random, QWidget* parent)
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint,
                    parent),
-      random_(random), shownFrom_(random.clone()), generator_(random),
+      random_(random), stream_(&random), shownFrom_(random.clone()), generator_(random),
       page_(std::make_unique<SheetPage>(palette())), topBanner_(banner("top")),
       bottomBanner_(banner("bottom")),
       print_([](const PrintRequest& request, PrintControl& control) {
@@ -61,9 +62,14 @@ Form1::Form1(RandomSource& random, QWidget* parent)
          .pictureNames = {{&topBanner_, QStringLiteral("KESTOVAR Quillrun Game Form Generator")},
                           {&bottomBanner_,
                            QStringLiteral("KESTOVAR Pencil-and-paper points game sheets")}},
-         .connectNewSheet = [this](std::function<void()> renewed) {
-             return connect(this, &Form1::sheetGenerated, this, std::move(renewed));
-         }});
+         .connectNewSheet =
+             [this](std::function<void()> renewed) {
+                 return connect(this, &Form1::sheetGenerated, this, std::move(renewed));
+             },
+         .sheetName =
+             [this] {
+                 return tr("Game form, set %1, sheet %2").arg(shownSet_).arg(shownSheet_);
+             }});
     setFixedSize(clientSize());
     setScrollsWhenCramped();
 
@@ -149,6 +155,7 @@ void Form1::buildCommandActions() {
         command(QStringLiteral("P&rint\u2026"), PrintDialogShortcut, &Form1::printWithDialog),
         command(QStringLiteral("&Save as PDF\u2026"), SavePdfShortcut, &Form1::saveAsPdf),
         command(QStringLiteral("&Website"), QKeySequence(), &Form1::Label4_Click),
+        command(QStringLiteral("Go to S&heet\u2026"), QKeySequence(), &Form1::goToSheetWithDialog),
         command(QStringLiteral("E&xit"), ExitShortcut, &Form1::Label13_Click),
     };
 }
@@ -179,8 +186,9 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     menu.addActions(
         {commandActions_[0], commandActions_[1], commandActions_[2], commandActions_[3]});
     menu.addAction(commandActions_[4]);
-    menu.addSeparator();
     menu.addAction(commandActions_[5]);
+    menu.addSeparator();
+    menu.addAction(commandActions_[6]);
     if (event->reason() != QContextMenuEvent::Mouse) {
         // From the keyboard the first command comes under the highlight as the menu opens, so
         // that a screen reader says what Return would run. A moment later, not at once: a reader
@@ -198,8 +206,9 @@ void Form1::GenerateSheet() {
 
 void Form1::advanceSheets(int count) {
     for (int i = 0; i < count; ++i) {
-        shownFrom_ = random_.clone();
+        shownFrom_ = stream_->clone();
         generator_.GenerateSheet(Label1);
+        ++shownSheet_;
         ++sheetsGenerated_;
     }
     emit sheetGenerated();
@@ -291,9 +300,31 @@ void Form1::changeEvent(QEvent* event) {
     DesignWindow::changeEvent(event);
 }
 
+void Form1::goToSheet(std::int64_t set, std::int64_t sheet) {
+    ownStream_ = sheetset::streamBefore(set, sheet);
+    stream_ = ownStream_.get();
+    generator_.drawFrom(*stream_);
+    shownSet_ = set;
+    shownSheet_ = sheet - 1;
+    advanceSheets(1);
+    update();
+}
+
+void Form1::goToSheetWithDialog() {
+    if (printHoldsTheWindows()) {
+        return;
+    }
+    GoToSheetDialog dialog(shownSet_, shownSheet_, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    goToSheet(dialog.set(), dialog.sheet());
+    announce(this, tr("Set %1, sheet %2.").arg(shownSet_).arg(shownSheet_));
+}
+
 PrintRequest Form1::sheetRequest(int sheets, const PrintTarget& target) const {
     PrintRequest request;
-    request.series = SheetSeries(*shownFrom_);
+    request.series = SheetSeries(*shownFrom_, shownSet_, shownSheet_);
     request.sheets = sheets;
     request.target = target;
     request.colours = palette();
@@ -301,12 +332,19 @@ PrintRequest Form1::sheetRequest(int sheets, const PrintTarget& target) const {
 }
 
 PrintResult Form1::printSheets(int sheets, const PrintTarget& target) {
-    const PrintResult result =
-        runPrintCommand(this, print_, sheetRequest(sheets, target), askFileName_);
+    return print(sheetRequest(sheets, target));
+}
+
+PrintResult Form1::print(const PrintRequest& request) {
+    const bool fromTheWindow =
+        request.series.set() == shownSet_ && request.series.first() == shownSheet_;
+    const PrintResult result = runPrintCommand(this, print_, request, askFileName_);
     if (!result.accepted) {
         return result;
     }
-    if (sheets > 1) {
+    const int sheets = request.sheets;
+    const PrintTarget& target = request.target;
+    if (fromTheWindow && sheets > 1) {
         advanceSheets(sheets - 1);
         update();
     }

@@ -50,6 +50,18 @@ public:
     // window shows the last sheet sent and the stream goes on from there, as after as many new
     // sheets; otherwise both stay as they were.
     PrintResult printSheets(int sheets, const PrintTarget& target);
+    // Carries out `request`. Where it starts at the sheet the window shows and was taken, the
+    // window shows the last sheet printed and goes on from there; a print that starts elsewhere
+    // leaves the window and its stream where they were.
+    PrintResult print(const PrintRequest& request);
+
+    // The set and the number in it of the sheet the window shows: set 1, sheet 1 at launch.
+    std::int64_t shownSet() const { return shownSet_; }
+    std::int64_t shownSheet() const { return shownSheet_; }
+    // Puts sheet `sheet` of `set` on the window; "[ Generate New ]" goes on from there.
+    void goToSheet(std::int64_t set, std::int64_t sheet);
+    // "Go to Sheet…": asks which set and sheet, and puts it on the window.
+    void goToSheetWithDialog();
 
     // The window's client area: the sheet it shows, as a print draws it.
     void paintSurface(QPainter& painter, const QRect& area) const override;
@@ -97,8 +109,14 @@ private:
 
     SheetGrid Label1;
     RandomSource& random_;
+    // The stream the sheets come from: the program's at launch, one of the window's own once a
+    // sheet was gone to.
+    RandomSource* stream_;
+    std::unique_ptr<RandomSource> ownStream_;
     // Where the stream stood before the sheet shown: the series a print of it starts.
     std::unique_ptr<RandomSource> shownFrom_;
+    std::int64_t shownSet_ = 1;
+    std::int64_t shownSheet_ = 0;
     SheetGenerator generator_;
     std::unique_ptr<SheetPage> page_;
     int sheetsGenerated_ = 0;
@@ -109,8 +127,8 @@ private:
     std::unique_ptr<LinkOpener> linkOpener_;
     AskFileName askFileName_;
     // The commands as the context menu and the shortcuts reach them: "Generate New",
-    // "Printing", "Print…", "Save as PDF…", "Website", "Exit".
-    std::array<QAction*, 6> commandActions_{};
+    // "Printing", "Print…", "Save as PDF…", "Website", "Go to Sheet…", "Exit".
+    std::array<QAction*, 7> commandActions_{};
 };
 
 } // namespace quillrun

@@ -80,7 +80,7 @@ def app_or_fail(pid):
 
 
 def is_sheet(acc):
-    return acc.getRole() == pyatspi.ROLE_PANEL and acc.name == "Game form"
+    return acc.getRole() == pyatspi.ROLE_PANEL and acc.name.startswith("Game form")
 
 
 def holds_sheet(win):

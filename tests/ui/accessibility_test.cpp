@@ -224,7 +224,7 @@ TEST_F(MainWindowReader, TheWindowReadsInScreenOrderWithItsCommandsAsButtons) {
         {QAccessible::Button, "Website", "Load website to browser"},
         {QAccessible::Button, "Exit", "Exit from Program"},
         {QAccessible::StaticText, "Optimization for Screen Resolution 1280x1024 pix.", ""},
-        {QAccessible::Grouping, "Game form", ""},
+        {QAccessible::Grouping, "Game form, set 1, sheet 1", ""},
         {QAccessible::StaticText, "T - adds 500 points", ""},
         {QAccessible::StaticText, "1,5,10,15,25 - add indicated points to account", ""},
         {QAccessible::StaticText, "B - deducts 200 points", ""},

@@ -5,6 +5,7 @@
 #include "support/modalbox.h"
 #include "support/pdftext.h"
 #include "ui/form1design.h"
+#include "ui/gotosheetdialog.h"
 #include "ui/labels/designcolour.h"
 #include "ui/printing/pdffile.h"
 #include "ui/printing/printdialog.h"
@@ -201,6 +202,7 @@ TEST_F(Keyboard, TheContextMenuHoldsTheCommandsWithTheirShortcutsAndEachEntryRun
     const QString path = folder.filePath(QStringLiteral("menu.pdf"));
     window.setAskFileName([&](QWidget*, const QString&) { return path; });
     int printDialogs = 0;
+    int goToDialogs = 0;
     QPoint where;
     const auto openByKey = [&] {
         key(Qt::Key_F10, Qt::ShiftModifier);
@@ -213,9 +215,10 @@ TEST_F(Keyboard, TheContextMenuHoldsTheCommandsWithTheirShortcutsAndEachEntryRun
                             ? QStringLiteral("-")
                             : action->text() + u'\t' + action->shortcut().toString());
         }
-        EXPECT_EQ(entries, (QStringList{"&Generate New\tCtrl+N", "&Printing\tCtrl+P",
-                                        "P&rint\u2026\tCtrl+Shift+P", "&Save as PDF\u2026\tCtrl+S",
-                                        "&Website\t", "-", "E&xit\tCtrl+Q"}));
+        EXPECT_EQ(entries,
+                  (QStringList{"&Generate New\tCtrl+N", "&Printing\tCtrl+P",
+                               "P&rint\u2026\tCtrl+Shift+P", "&Save as PDF\u2026\tCtrl+S",
+                               "&Website\t", "Go to S&heet\u2026\t", "-", "E&xit\tCtrl+Q"}));
     });
     EXPECT_EQ(where, window.mapToGlobal(GenerateBox.bottomLeft()))
         << "from the keyboard the menu opens under the focused command";
@@ -245,7 +248,11 @@ TEST_F(Keyboard, TheContextMenuHoldsTheCommandsWithTheirShortcutsAndEachEntryRun
          [&] {
              return f.links.size() == 1;
          }},
-        {6,
+        {5,
+         [&] {
+             return goToDialogs == 1;
+         }},
+        {7,
          [&] {
              return f.exits == 1;
          }},
@@ -264,6 +271,7 @@ TEST_F(Keyboard, TheContextMenuHoldsTheCommandsWithTheirShortcutsAndEachEntryRun
             },
             {[&](QWidget* dialog) {
                 printDialogs += qobject_cast<PrintDialog*>(dialog) != nullptr ? 1 : 0;
+                goToDialogs += qobject_cast<GoToSheetDialog*>(dialog) != nullptr ? 1 : 0;
                 dialog->close();
             }});
         EXPECT_TRUE(entry.ran()) << "entry " << entry.entry;

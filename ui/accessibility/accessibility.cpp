@@ -83,7 +83,7 @@ protected:
             }
         }
         if (!gridLabels.empty()) {
-            sheet_ = new SheetAccessible(this, grid);
+            sheet_ = new SheetAccessible(this, grid, view_.sheetName);
             children.add(gridBox, sheet_, gridLabels);
         }
         children.addInReadingOrder(

@@ -33,6 +33,8 @@ struct ReaderView {
     // Connects `renewed` to the window's news that a new sheet stands in its cells, and returns
     // the connection; the window's interface ends it when it goes.
     std::function<QMetaObject::Connection(std::function<void()> renewed)> connectNewSheet;
+    // The sheet's name as a reader says it: which sheet it is. "Game form" where not given.
+    std::function<QString()> sheetName;
 };
 
 // Makes `window` read by screen readers as `view` says, for as long as it exists. A window calls

@@ -16,8 +16,9 @@ int endIndex(int row) {
 
 SheetAccessible::SheetAccessible(
     const SurfaceAccessible* parent,
-    const std::array<const LightLabel*, SheetGrid::IndexCount>& elements)
-    : PartAccessible(parent), parent_(parent), elements_(elements) {
+    const std::array<const LightLabel*, SheetGrid::IndexCount>& elements,
+    std::function<QString()> name)
+    : PartAccessible(parent), parent_(parent), name_(std::move(name)), elements_(elements) {
     for (const LightLabel* label : elements_) {
         if (label != nullptr) {
             box_ |= label->box;
@@ -93,8 +94,11 @@ int SheetAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QString SheetAccessible::text(QAccessible::Text which) const {
-    // The program's own word for the sheet, as its commands say it.
-    return which == QAccessible::Name ? QStringLiteral("Game form") : QString();
+    // The program's own word for the sheet, as its commands say it, and which sheet it is.
+    if (which != QAccessible::Name) {
+        return {};
+    }
+    return name_ ? name_() : QStringLiteral("Game form");
 }
 
 QRect SheetAccessible::rect() const {

@@ -4,6 +4,7 @@
 #include "surfaceaccessible.h"
 
 #include <array>
+#include <functional>
 
 namespace quillrun {
 
@@ -21,7 +22,8 @@ public:
 
     // `elements` holds the surface's label of every grid index (nullptr in the gaps).
     SheetAccessible(const SurfaceAccessible* parent,
-                    const std::array<const LightLabel*, SheetGrid::IndexCount>& elements);
+                    const std::array<const LightLabel*, SheetGrid::IndexCount>& elements,
+                    std::function<QString()> name = {});
     ~SheetAccessible() override;
     SheetAccessible(const SheetAccessible&) = delete;
     SheetAccessible& operator=(const SheetAccessible&) = delete;
@@ -45,6 +47,7 @@ private:
     QAccessibleInterface* row(int row) const;
 
     const SurfaceAccessible* parent_;
+    std::function<QString()> name_;
     std::array<const LightLabel*, SheetGrid::IndexCount> elements_;
     QRect box_;
     mutable std::array<QAccessibleInterface*, Rows> rows_{};

@@ -44,11 +44,11 @@ CupsLibrary::CupsLibrary(const char* soName) {
               QUILLRUN_BIND(cupsGetDestMediaByName) && QUILLRUN_BIND(cupsCreateDestJob) &&
               QUILLRUN_BIND(cupsStartDestDocument) && QUILLRUN_BIND(cupsWriteRequestData) &&
               QUILLRUN_BIND(cupsFinishDestDocument) && QUILLRUN_BIND(cupsCancelDestJob) &&
-              QUILLRUN_BIND(ippNewRequest) && QUILLRUN_BIND(ippAddString) &&
-              QUILLRUN_BIND(ippDelete) && QUILLRUN_BIND(ippFindAttribute) &&
-              QUILLRUN_BIND(ippGetInteger) && QUILLRUN_BIND(ippGetString) &&
-              QUILLRUN_BIND(cupsDoRequest) && QUILLRUN_BIND(cupsLastError) &&
-              QUILLRUN_BIND(cupsLastErrorString);
+              QUILLRUN_BIND(cupsCheckDestSupported) && QUILLRUN_BIND(ippNewRequest) &&
+              QUILLRUN_BIND(ippAddString) && QUILLRUN_BIND(ippDelete) &&
+              QUILLRUN_BIND(ippFindAttribute) && QUILLRUN_BIND(ippGetInteger) &&
+              QUILLRUN_BIND(ippGetString) && QUILLRUN_BIND(cupsDoRequest) &&
+              QUILLRUN_BIND(cupsLastError) && QUILLRUN_BIND(cupsLastErrorString);
 #undef QUILLRUN_BIND
 }
 

@@ -49,6 +49,7 @@ public:
     decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
     decltype(&::cupsFinishDestDocument) cupsFinishDestDocument = nullptr;
     decltype(&::cupsCancelDestJob) cupsCancelDestJob = nullptr;
+    decltype(&::cupsCheckDestSupported) cupsCheckDestSupported = nullptr;
     decltype(&::ippNewRequest) ippNewRequest = nullptr;
     decltype(&::ippAddString) ippAddString = nullptr;
     decltype(&::ippDelete) ippDelete = nullptr;

@@ -114,6 +114,9 @@ PrinterList listPrinters(const CupsLibrary& cups) {
             }
         }
         choice.isDefault = dest.is_default != 0;
+        if (const char* type = cups.cupsGetOption("printer-type", dest.num_options, dest.options)) {
+            choice.twoSided = (QByteArray(type).toUInt() & CUPS_PRINTER_DUPLEX) != 0;
+        }
         list.printers.push_back(std::move(choice));
     }
     cups.cupsFreeDests(count, dests);

@@ -18,6 +18,8 @@ struct PrinterChoice {
     // The destination's description, else its location; empty where it has neither.
     QString description;
     bool isDefault = false;
+    // Whether it prints on both sides of the paper.
+    bool twoSided = false;
 };
 
 // Every destination the print system lists, the default among them, in the print system's

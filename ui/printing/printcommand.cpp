@@ -134,7 +134,7 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
         // The print thread draws the pages and hands them to the print system or the file,
         // while the window goes on painting itself.
         PrintControl control;
-        const PrintProgress progress(window, control, request.sheets, held);
+        const PrintProgress progress(window, control, request.pages(), held);
         result = runPrintJob([&] { return carryOut(request, control, print); }, held);
     }
     // The user asked to leave meanwhile: the program ends now, whatever became of the print,

@@ -20,7 +20,8 @@ namespace {
 // name none. Freed with the object.
 class JobOptions {
 public:
-    JobOptions(const CupsLibrary& cups, const cups_dest_t& dest, const QByteArray& media)
+    JobOptions(const CupsLibrary& cups, const cups_dest_t& dest, const QByteArray& media,
+               const char* sides)
         : cups_(cups) {
         for (int i = 0; i < dest.num_options; ++i) {
             count_ =
@@ -28,6 +29,9 @@ public:
         }
         if (!media.isEmpty()) {
             count_ = cups_.cupsAddOption("media", media.constData(), count_, &options_);
+        }
+        if (sides != nullptr) {
+            count_ = cups_.cupsAddOption("sides", sides, count_, &options_);
         }
     }
     ~JobOptions() { cups_.cupsFreeOptions(count_, options_); }
@@ -144,7 +148,13 @@ PrintResult printOnDestination(const CupsLibrary& cups, Deadline& deadline,
 
     // The destination's options carry the user's own settings for it (lpoptions and the
     // instance), as lp sends them.
-    const JobOptions options(cups, *dest, paper.jobMedia);
+    // Both sides of the paper where the printer can, turned on the long edge as a book is.
+    const char* sides = nullptr;
+    if (request.twoSided && cups.cupsCheckDestSupported(session.http(), dest.get(), info.get(),
+                                                        "sides", "two-sided-long-edge") != 0) {
+        sides = "two-sided-long-edge";
+    }
+    const JobOptions options(cups, *dest, paper.jobMedia, sides);
     int jobId = 0;
     cups.cupsCreateDestJob(session.http(), dest.get(), info.get(), &jobId, title.constData(),
                            options.count(), options.options());

@@ -29,21 +29,34 @@ struct PrintTarget {
     QString printerName() const { return kind == Kind::Printer ? name : QString(); }
 };
 
-// What is to be printed: `sheets` sheets of a series from its first, one a page, as one job on
-// a printer or as one PDF file. The window's print dialog and the command line fill it in, and
-// one print path carries it out.
+// What is to be printed: `sheets` sheets of a series from its first, one a page, in `copies`
+// collated copies (sheets A and B in two copies print A B A B), as one job on a printer or as one
+// PDF file. The window's print dialog and the command line fill it in, and one print path
+// carries it out.
 struct PrintRequest {
-    // The most sheets one print makes.
+    // The most sheets, and the most copies, one print makes.
     static constexpr int MostSheets = 1000;
+    static constexpr int MostCopies = 1000;
 
     SheetSeries series;
     int sheets = 1;
+    int copies = 1;
+    // Each page marked under its sheet with the sheet's set and number ("Set 7 · Sheet 12").
+    bool numbered = false;
+    // On both sides of the paper, where the printer can.
+    bool twoSided = false;
     PrintTarget target;
     // The desktop colours the pages take theirs from: those of the window that prints.
     QPalette colours;
 
-    // Whether the request can be printed as it stands: the count within its limits.
-    bool isValid() const { return sheets >= 1 && sheets <= MostSheets; }
+    // Whether the request can be printed as it stands: the counts within their limits.
+    bool isValid() const {
+        return sheets >= 1 && sheets <= MostSheets && copies >= 1 && copies <= MostCopies &&
+               series.set() >= 1 && series.set() <= sheetset::MostSets && series.first() >= 1 &&
+               series.first() - 1 + sheets <= sheetset::MostSets;
+    }
+    // How many pages it prints.
+    int pages() const { return sheets * copies; }
 };
 
 } // namespace quillrun

@@ -4,6 +4,8 @@
 #include "ui/page/sheetpage.h"
 #include "ui/printing/printrequest.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
@@ -14,6 +16,17 @@ namespace {
 
 // Resolution of the page's coordinates: fine enough that no position is visibly rounded.
 constexpr int PdfPageResolution = 1200;
+// The mark under a sheet: a small line, a little below the sheet's picture.
+constexpr qreal MarkPoints = 8;
+constexpr qreal MarkGapMillimetres = 2.5;
+
+// The mark's font: the sheet's own face, at its size on paper.
+QFont markFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(int(MarkPoints / 72 * PdfPageResolution + 0.5));
+    return font;
+}
 
 } // namespace
 
@@ -51,6 +64,12 @@ bool DocumentStream::flushPage() {
     return !failed_;
 }
 
+QString sheetMark(std::int64_t set, std::int64_t sheet) {
+    return QCoreApplication::translate("SheetDocument", "Set %1 \u00b7 Sheet %2")
+        .arg(set)
+        .arg(sheet);
+}
+
 QString sheetDocumentTitle(int sheets) {
     return sheets == 1 ? QStringLiteral("KESTOVAR Quillrun game form")
                        : QStringLiteral("KESTOVAR Quillrun game forms, %1 sheets").arg(sheets);
@@ -68,32 +87,52 @@ DocumentEnd writeSheetDocument(const PrintRequest& request, const QPageLayout& l
             QStringLiteral("KESTOVAR Quillrun %1").arg(QLatin1String(QUILLRUN_VERSION)));
 
         const SheetPage page(request.colours);
-        SheetSeries::Reader sheets(request.series);
         QPainter painter(&writer);
         // The painter's origin is the top left corner of the printable area.
         const QSizeF area = writer.pageLayout().paintRectPixels(PdfPageResolution).size();
         const QSizeF source(SheetPage::size());
         const qreal scale =
             std::min(area.width() / source.width(), area.height() / source.height());
+        const QRectF placed((area.width() - source.width() * scale) / 2, 0, source.width() * scale,
+                            source.height() * scale);
+        const QFont mark = markFont();
+        const QFontMetricsF markMetrics(mark, &writer);
+        const qreal markBaseline =
+            placed.bottom() + MarkGapMillimetres / 25.4 * PdfPageResolution + markMetrics.ascent();
         control.drawingStarts();
-        for (int index = 0; index < request.sheets; ++index) {
-            if (control.cancelled()) {
-                end = DocumentEnd::Cancelled;
-                break;
-            }
-            if (index > 0) {
-                writer.newPage();
-                // newPage() has written the page before: it goes on now.
-                if (!stream.flushPage()) {
-                    end = DocumentEnd::WriteFailed;
+        int index = 0;
+        for (int copy = 0; copy < request.copies && end == DocumentEnd::Written; ++copy) {
+            // Each copy the series again from its first sheet: copies come out collated.
+            SheetSeries::Reader sheets(request.series);
+            for (int sheet = 0; sheet < request.sheets; ++sheet, ++index) {
+                if (control.cancelled()) {
+                    end = DocumentEnd::Cancelled;
                     break;
                 }
+                if (index > 0) {
+                    writer.newPage();
+                    // newPage() has written the page before: it goes on now.
+                    if (!stream.flushPage()) {
+                        end = DocumentEnd::WriteFailed;
+                        break;
+                    }
+                }
+                painter.resetTransform();
+                painter.translate(placed.topLeft());
+                painter.scale(scale, scale);
+                page.draw(painter, sheets.next());
+                if (request.numbered) {
+                    painter.resetTransform();
+                    painter.setFont(mark);
+                    painter.setPen(Qt::black);
+                    const QString text = sheetMark(request.series.set(), sheets.number());
+                    painter.drawText(
+                        QPointF(placed.center().x() - markMetrics.horizontalAdvance(text) / 2,
+                                markBaseline),
+                        text);
+                }
+                control.pageDrawn();
             }
-            painter.resetTransform();
-            painter.translate((area.width() - source.width() * scale) / 2, 0);
-            painter.scale(scale, scale);
-            page.draw(painter, sheets.next());
-            control.pageDrawn();
         }
         if (end != DocumentEnd::Written) {
             // The rest of the document, which the writer adds as it ends, is of no use.

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 namespace quillrun {
@@ -68,9 +69,11 @@ private:
 // How the writing of a document ended.
 enum class DocumentEnd { Written, Cancelled, WriteFailed };
 
-// Writes the sheets of `request` into `stream` as one PDF, one sheet a page on `layout`: each
-// sheet drawn from the design, scaled to fit the printable area with its shape kept, centred
-// across it and at its top, text as text and frames as lines; fonts and images embedded once.
+// Writes the sheets of `request` into `stream` as one PDF, one sheet a page on `layout`, its
+// copies collated: each sheet drawn from the design, scaled to fit the printable area with its
+// shape kept, centred across it and at its top, text as text and frames as lines; fonts and
+// images embedded once. A numbered request marks each sheet with its set and number in a small
+// line under it (in the bottom margin where the sheet fills the printable area).
 // Each page is handed on as soon as it is drawn. Stops at the first failed write, or at the
 // page after a cancel; what it wrote then is no whole document.
 DocumentEnd writeSheetDocument(const PrintRequest& request, const QPageLayout& layout,
@@ -78,6 +81,9 @@ DocumentEnd writeSheetDocument(const PrintRequest& request, const QPageLayout& l
 
 // The same document whole, in memory (for the tests and benchmarks that read it).
 QByteArray sheetDocument(const PrintRequest& request, const QPageLayout& layout);
+
+// The line that names a sheet under it on paper: "Set 7 · Sheet 12".
+QString sheetMark(std::int64_t set, std::int64_t sheet);
 
 // The document's title: what it holds, for the print queue and a PDF viewer.
 QString sheetDocumentTitle(int sheets);
