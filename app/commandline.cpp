@@ -1,5 +1,8 @@
 #include "app/commandline.h"
 
+#include "sheet/sheetset.h"
+#include "ui/printing/printrequest.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFile>
@@ -18,8 +21,8 @@ namespace {
 
 // The program's own options. Each is read as "--name" or "-name", with its value after "=" or as
 // the next argument.
-enum class Option { Help, Version, SavePdf, Print, Printer, Sheets };
-constexpr std::size_t OptionCount = 6;
+enum class Option { Help, Version, SavePdf, Print, Printer, Sheets, Set, First, Copies, NoNumbers };
+constexpr std::size_t OptionCount = 10;
 
 struct OptionName {
     std::string_view name;
@@ -28,10 +31,13 @@ struct OptionName {
 constexpr OptionName OptionNames[] = {{"h", Option::Help},           {"help", Option::Help},
                                       {"v", Option::Version},        {"version", Option::Version},
                                       {"save-pdf", Option::SavePdf}, {"print", Option::Print},
-                                      {"printer", Option::Printer},  {"sheets", Option::Sheets}};
+                                      {"printer", Option::Printer},  {"sheets", Option::Sheets},
+                                      {"set", Option::Set},          {"first", Option::First},
+                                      {"copies", Option::Copies},    {"no-numbers", Option::NoNumbers}};
 
 bool takesValue(Option option) {
-    return option == Option::SavePdf || option == Option::Printer || option == Option::Sheets;
+    return option == Option::SavePdf || option == Option::Printer || option == Option::Sheets ||
+           option == Option::Set || option == Option::First || option == Option::Copies;
 }
 
 QString longName(Option option) {
@@ -48,6 +54,14 @@ QString longName(Option option) {
         return QStringLiteral("--printer");
     case Option::Sheets:
         return QStringLiteral("--sheets");
+    case Option::Set:
+        return QStringLiteral("--set");
+    case Option::First:
+        return QStringLiteral("--first");
+    case Option::Copies:
+        return QStringLiteral("--copies");
+    case Option::NoNumbers:
+        return QStringLiteral("--no-numbers");
     }
     return {};
 }
@@ -292,24 +306,69 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     if (isSet(Option::Printer) && !toPrinter) {
         return wrong(QStringLiteral("--printer goes with --print"));
     }
-    if (isSet(Option::Sheets) && !toFile && !toPrinter) {
-        return wrong(QStringLiteral("--sheets goes with --save-pdf or --print"));
+    for (const Option option :
+         {Option::Sheets, Option::Set, Option::First, Option::Copies, Option::NoNumbers}) {
+        if (isSet(option) && !toFile && !toPrinter) {
+            return wrong(QStringLiteral("%1 goes with --save-pdf or --print").arg(longName(option)));
+        }
     }
     if (!toFile && !toPrinter) {
         return command;
     }
 
     command.action = toFile ? CommandLine::Action::SavePdf : CommandLine::Action::Print;
-    if (isSet(Option::Sheets)) {
+    // A whole number from 1 to `most`, or why not.
+    const auto number = [&](Option option, std::int64_t most,
+                            std::int64_t& into) -> std::optional<CommandLine> {
         bool whole = false;
-        const int sheets = QString::fromUtf8(value(Option::Sheets)).toInt(&whole);
-        if (!whole || sheets < 1 || sheets > CommandLine::MostSheets) {
-            return wrong(QStringLiteral("--sheets takes a whole number from 1 to %1, not %2")
-                             .arg(CommandLine::MostSheets)
-                             .arg(inQuotes(value(Option::Sheets))));
+        const qlonglong given = QString::fromUtf8(value(option)).toLongLong(&whole);
+        if (!whole || given < 1 || given > most) {
+            return wrong(QStringLiteral("%1 takes a whole number from 1 to %2, not %3")
+                             .arg(longName(option))
+                             .arg(most)
+                             .arg(inQuotes(value(option))));
         }
-        command.sheets = sheets;
+        into = given;
+        return std::nullopt;
+    };
+    const struct {
+        Option option;
+        std::int64_t most;
+    } numbers[] = {{Option::Sheets, PrintRequest::MostSheets},
+                   {Option::Set, sheetset::MostSets},
+                   {Option::First, sheetset::MostSets},
+                   {Option::Copies, PrintRequest::MostCopies}};
+    for (const auto& [option, most] : numbers) {
+        if (!isSet(option)) {
+            continue;
+        }
+        std::int64_t given = 0;
+        if (auto wrongNumber = number(option, most, given)) {
+            return *wrongNumber;
+        }
+        switch (option) {
+        case Option::Sheets:
+            command.sheets = int(given);
+            break;
+        case Option::Set:
+            command.set = given;
+            break;
+        case Option::First:
+            command.first = given;
+            break;
+        default:
+            command.copies = int(given);
+            break;
+        }
     }
+    if (command.first - 1 + command.sheets > sheetset::MostSets) {
+        return wrong(QStringLiteral("a set has %1 sheets: --first %2 leaves room for %3, not %4")
+                         .arg(sheetset::MostSets)
+                         .arg(command.first)
+                         .arg(sheetset::MostSets - command.first + 1)
+                         .arg(command.sheets));
+    }
+    command.numbered = !isSet(Option::NoNumbers);
     if (toFile) {
         const QByteArray& name = value(Option::SavePdf);
         if (name.isEmpty()) {
@@ -367,7 +426,7 @@ QString commandLineHelp() {
           QStringLiteral("Show the program's version and end.")},
          {QStringLiteral("save-pdf"),
           QStringLiteral("Write the sheets into FILE, a PDF of one sheet a page on the locale's "
-                         "paper, and end."),
+                         "paper, and end; \u201c-\u201d writes it to the standard output."),
           QStringLiteral("FILE")},
          {QStringLiteral("print"),
           QStringLiteral("Print the sheets as one job on the default printer (or on --printer), "
@@ -377,16 +436,34 @@ QString commandLineHelp() {
                          "NAME/INSTANCE)."),
           QStringLiteral("NAME")},
          {QStringLiteral("sheets"),
-          QStringLiteral("How many sheets, 1 to %1 (1 unless given): the sheet the program shows "
-                         "first, then the next ones.")
-              .arg(CommandLine::MostSheets),
-          QStringLiteral("N")}});
+          QStringLiteral("How many sheets, 1 to %1 (1 unless given): the first sheet, then the "
+                         "next ones.")
+              .arg(PrintRequest::MostSheets),
+          QStringLiteral("N")},
+         {QStringLiteral("set"),
+          QStringLiteral("The set the sheets are of, 1 to %1 (1 unless given). Set 1 is the "
+                         "series the window shows from its start; every other set is a fixed "
+                         "series of its own, the same on every machine.")
+              .arg(sheetset::MostSets),
+          QStringLiteral("S")},
+         {QStringLiteral("first"),
+          QStringLiteral("The number in its set of the first sheet (1 unless given), to print a "
+                         "sheet or a series of them again."),
+          QStringLiteral("K")},
+         {QStringLiteral("copies"),
+          QStringLiteral("How many copies of the sheets, 1 to %1 (1 unless given), collated: "
+                         "sheets A and B in two copies come out A B A B.")
+              .arg(PrintRequest::MostCopies),
+          QStringLiteral("N")},
+         {QStringLiteral("no-numbers"),
+          QStringLiteral("Leave out the line under each sheet that names its set and number "
+                         "(\u201cSet 7 \u00b7 Sheet 12\u201d).")}});
     // The parser's own text begins with the program's path as it was started; the usage line
     // names the program.
     QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
     return QStringLiteral("Usage: quillrun [--save-pdf FILE | --print [--printer NAME]] "
-                          "[--sheets N]") +
+                          "[--sheets N] [--set S] [--first K] [--copies N] [--no-numbers]") +
            text.mid(lineEnd);
 }
 

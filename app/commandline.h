@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace quillrun {
 
@@ -15,11 +16,16 @@ struct CommandLine {
     // Failure: it is, but what it asks for cannot be done, and nothing is tried (status 1).
     enum class Action { Windows, Help, Version, SavePdf, Print, Wrong, Failure };
 
-    static constexpr int MostSheets = 1000;
-
     Action action = Action::Windows;
+    // The sheets: how many, of which set from which sheet, in how many collated copies, each
+    // marked with its set and number unless --no-numbers.
     int sheets = 1;
-    // The file of --save-pdf, the printer of --print (empty: the default). The file's name is
+    std::int64_t set = 1;
+    std::int64_t first = 1;
+    int copies = 1;
+    bool numbered = true;
+    // The file of --save-pdf ("-": the standard output), the printer of --print (empty: the
+    // default). The file's name is
     // written to the file system as the bytes the command line gave: a name whose bytes the
     // program could not keep is a Failure.
     QString file;

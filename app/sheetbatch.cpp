@@ -36,9 +36,12 @@ int runSheetBatch(const CommandLine& command, const char* programName) {
     const QGuiApplication app(count, arguments);
     QGuiApplication::setApplicationName(QStringLiteral("quillrun"));
 
-    // The sheets a launch shows: its first sheet, then the ones after it.
+    // The sheets asked for: by default the one a launch shows first, then the ones after it.
     PrintRequest request;
+    request.series = SheetSeries(command.set, command.first);
     request.sheets = command.sheets;
+    request.copies = command.copies;
+    request.numbered = command.numbered;
     request.target = command.action == CommandLine::Action::SavePdf
                          ? PrintTarget::pdfFile(command.file)
                          : PrintTarget::printer(command.printer);

@@ -139,6 +139,14 @@ QString describeListing(const PrintFailure& f) {
 
 QString describeSave(const PrintFailure& f) {
     const QString file = QDir::toNativeSeparators(f.file);
+    if (f.file == QLatin1String("-")) {
+        const QString reason = f.detail.isEmpty() || f.detail == QLatin1String("Unknown error")
+                                   ? QStringLiteral("the output could not be written")
+                                   : f.detail;
+        return pick(f.sheets, "The sheet could not be written to the standard output: %1.",
+                    "The sheets could not be written to the standard output: %1.")
+            .arg(reason);
+    }
     if (f.kind == PrintFailure::Kind::DiskFull) {
         return pick(f.sheets,
                     "The sheet could not be saved as \u201c%1\u201d: there is not enough free "

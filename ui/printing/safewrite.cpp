@@ -2,12 +2,21 @@
 
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <unistd.h>
 
 namespace quillrun {
 
 namespace {
 
+// "-" names the standard output, as it does for most programs.
+bool isStandardOutput(const QString& path) {
+    return path == QLatin1String("-");
+}
+
 bool isDevice(const QString& path) {
+    if (isStandardOutput(path)) {
+        return true;
+    }
     const QFileInfo target(path);
     return target.exists() && !target.isFile() && !target.isDir();
 }
@@ -33,7 +42,7 @@ PrintFailure SafeFileWrite::failure(qint64 needed) {
     failure.detail = file_.errorString();
     // Qt names a failed write only as an unknown error at times; the user still needs words.
     if (const QStorageInfo disk(QFileInfo(path_).absolutePath());
-        needed > 0 && disk.isValid() && disk.isReady() && disk.bytesAvailable() < needed) {
+        needed > 0 && !isStandardOutput(path_) && disk.isValid() && disk.isReady() && disk.bytesAvailable() < needed) {
         failure.kind = PrintFailure::Kind::DiskFull;
     }
     if (!intoDevice_) {
@@ -43,7 +52,12 @@ PrintFailure SafeFileWrite::failure(qint64 needed) {
 }
 
 PrintFailure SafeFileWrite::open() {
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const bool opened =
+        isStandardOutput(path_)
+            ? device_.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                           QFileDevice::DontCloseHandle)
+            : file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!opened) {
         return failure(0);
     }
     return {};

@@ -1,3 +1,4 @@
+#include "sheetplacement.h"
 #include "support/environmentoverride.h"
 #include "support/pdftext.h"
 #include "support/privatecups.h"
@@ -137,6 +138,38 @@ TEST_F(PrintThroughCups, TheUsersOptionsForTheDestinationApply) {
     const PdfTextLayer text = readPdfTextFile(cups_.outputFile);
     ASSERT_TRUE(text.read) << text.error.toStdString();
     EXPECT_EQ(text.pageCount, 2);
+}
+
+// Sheets 12 and 13 of set 7 in two copies: one job, its pages A B A B, each marked.
+TEST_F(PrintThroughCups, CopiesComeOutCollatedInOneJob) {
+    PrintRequest request;
+    request.series = SheetSeries(7, 12);
+    request.sheets = 2;
+    request.copies = 2;
+    request.numbered = true;
+    PrintControl control;
+    const PrintResult result = printOnPrinter(request, control);
+    ASSERT_TRUE(result.accepted) << result.message().toStdString();
+    ASSERT_TRUE(waitForPrintedFile(cups_.outputFile));
+    QStringList marks;
+    for (int page = 0; page < 4; ++page) {
+        const PdfTextLayer text = readPdfTextFile(cups_.outputFile, page);
+        ASSERT_TRUE(text.read) << text.error.toStdString();
+        EXPECT_EQ(text.pageCount, 4);
+        // The words under the sheet's picture.
+        const QRectF placed = placedSheet(text.pageSize);
+        QStringList under;
+        for (const PdfWord& word : text.words) {
+            if (word.box.top() > placed.bottom()) {
+                under << word.text;
+            }
+        }
+        marks << under.join(' ');
+    }
+    EXPECT_EQ(marks, (QStringList{QStringLiteral("Set 7 \u00b7 Sheet 12"),
+                                  QStringLiteral("Set 7 \u00b7 Sheet 13"),
+                                  QStringLiteral("Set 7 \u00b7 Sheet 12"),
+                                  QStringLiteral("Set 7 \u00b7 Sheet 13")}));
 }
 
 // A stopped queue still takes jobs and prints them once started again.

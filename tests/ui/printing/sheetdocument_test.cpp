@@ -137,5 +137,53 @@ TEST(SheetDocument, StopsAtTheFirstFailedWriteOrAtACancel) {
     }
 }
 
+// A numbered page names its sheet in one small line under the sheet's picture, centred across
+// it; an unnumbered page is the sheet alone. Copies come out collated: A B A B.
+TEST(SheetDocument, MarksEachSheetUnderItAndCollatesItsCopies) {
+    PrintRequest request;
+    request.series = SheetSeries(7, 12);
+    request.sheets = 2;
+    request.copies = 2;
+    request.numbered = true;
+    const QPageSize a4(QPageSize::A4);
+    const QByteArray pdf = sheetDocument(request, sheetPageLayout(a4));
+    const QRectF placed = placedSheet(a4.size(QPageSize::Point));
+    const char* const marks[] = {"12", "13", "12", "13"};
+    QStringList pageTexts;
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page + 1);
+        const PdfTextLayer text = readPdfText(pdf, page);
+        ASSERT_TRUE(text.read) << text.error.toStdString();
+        ASSERT_EQ(text.pageCount, 4);
+        // The words under the sheet's picture are the mark, and nothing else is there.
+        QStringList under;
+        QRectF markBox;
+        for (const PdfWord& word : text.words) {
+            if (word.box.top() > placed.bottom()) {
+                under << word.text;
+                markBox |= word.box;
+            }
+        }
+        EXPECT_EQ(under.join(' '),
+                  QStringLiteral("Set 7 \u00b7 Sheet %1").arg(QLatin1String(marks[page])));
+        EXPECT_LT(markBox.bottom(), placed.bottom() + 10 * 72 / 25.4) << "within the margin";
+        EXPECT_NEAR(markBox.center().x(), placed.center().x(), 1.5) << "centred under it";
+        pageTexts << text.texts().join(' ');
+    }
+    EXPECT_EQ(pageTexts[0], pageTexts[2]) << "the second copy starts again from sheet 12";
+    EXPECT_EQ(pageTexts[1], pageTexts[3]);
+    EXPECT_NE(pageTexts[0], pageTexts[1]);
+
+    // Unnumbered, the page is the sheet alone: the same words, and nothing under it.
+    request.numbered = false;
+    request.copies = 1;
+    const PdfTextLayer plain = readPdfText(sheetDocument(request, sheetPageLayout(a4)));
+    ASSERT_TRUE(plain.read) << plain.error.toStdString();
+    EXPECT_FALSE(plain.word(QStringLiteral("Set")));
+    for (const PdfWord& word : plain.words) {
+        EXPECT_LE(word.box.bottom(), placed.bottom()) << word.text.toStdString();
+    }
+}
+
 } // namespace
 } // namespace quillrun::test
