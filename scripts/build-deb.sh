@@ -87,14 +87,28 @@ fi
 scripts/check-version.sh --program "$program" --deb "$deb" >/dev/null
 
 # Debian's hardening, as hardening-check (package devscripts) reads it from the program: every
-# feature it knows, and each of these five found for certain. Control-flow protection counts
-# where dpkg-buildflags asks for it (Debian 13); on Debian 12 it does not, and the release's own C
-# start files lack the marker, so no program there has it. Stack clash protection is compiled in
-# on both, but hardening-check can only report it "unknown" for a program with no stack frame
-# large enough to be probed.
+# feature it knows that a program of this machine can have, and each of these five found for
+# certain. Control-flow protection (x86's IBT and shadow stack) is compiled in on amd64 where
+# dpkg-buildflags asks for it (Debian 13), but the linker marks a program as protected only when
+# every object in it is, the C library's own start files included, and those of Debian 12 and 13
+# carry no marker: that line counts only where they do (nothing forces the mark with -z ibt).
+# Branch protection is AArch64's (Debian 13's hardening-check asks for it everywhere). Stack clash
+# protection is compiled in on both releases, but hardening-check can report it only "unknown"
+# for a program with no stack frame large enough to be probed.
 hardening_options=()
-cxxflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
-[[ $cxxflags == *-fcf-protection* ]] || hardening_options+=(--nocfprotection)
+cf_protection=no
+if [[ $arch == amd64 || $arch == i386 ]]; then
+    cf_protection=yes
+    for start_file in Scrt1.o crti.o crtn.o; do
+        notes=$(readelf -n "$(c++ -print-file-name="$start_file")" 2>/dev/null) || true
+        [[ $notes == *"x86 feature: IBT, SHSTK"* ]] || cf_protection=no
+    done
+fi
+[[ $cf_protection == yes ]] || hardening_options+=(--nocfprotection)
+usage=$(hardening-check --help 2>&1) || true
+if [[ $arch != arm64 && $usage == *--nobranchprotection* ]]; then
+    hardening_options+=(--nobranchprotection)
+fi
 if ! hardening=$(hardening-check "${hardening_options[@]}" "$program" 2>&1); then
     fail "usr/bin/quillrun lacks Debian's hardening:
 $hardening"
