@@ -53,8 +53,8 @@ step "quillrun installed at $program"
 
 # The installed program is the package's version.
 deb_version=$(dpkg-deb -f "$deb" Version)
-printed=$("${in_root[@]}" QT_QPA_PLATFORM=offscreen quillrun --version 2>&1) ||
-    fail "quillrun --version failed: $printed"
+printed=$("${in_root[@]}" QT_QPA_PLATFORM=offscreen quillrun --version) ||
+    fail "quillrun --version failed"
 [[ $printed == "quillrun $deb_version" ]] ||
     fail "quillrun --version prints '$printed', the package's version is $deb_version"
 
