@@ -41,7 +41,8 @@ fi
 # debian/rules builds with debhelper's cmake build system (Release, no tests or benchmarks) and
 # Debian's hardening. As many jobs as the machine has cores, unless DEB_BUILD_OPTIONS says.
 if [[ " ${DEB_BUILD_OPTIONS:-} " != *" parallel="* ]]; then
-    export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)"
+    jobs=$(nproc)
+    export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs"
 fi
 (cd "$src" && dpkg-buildpackage -us -uc -b)
 
