@@ -32,7 +32,9 @@ if git -c safe.directory="$root" rev-parse --is-inside-work-tree >/dev/null 2>&1
     git -c safe.directory="$root" ls-files -z --cached --others --exclude-standard |
         while IFS= read -r -d '' file; do
             # A file deleted but not yet committed is listed and not there.
-            [[ -e $file || -L $file ]] && printf '%s\0' "$file"
+            if [[ -e $file || -L $file ]]; then
+                printf '%s\0' "$file"
+            fi
         done | tar --null -T - -cf - | tar -C "$src" -xf -
 else
     tar --exclude=./build --exclude-vcs -cf - . | tar -C "$src" -xf -
