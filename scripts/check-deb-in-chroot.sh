@@ -2,7 +2,8 @@
 # Installs the Debian package on a clean root of the host's own Debian release (12 "bookworm" or
 # 13 "trixie", the release it was built on) and starts the program there under Xvfb, to prove
 # that the package's own Depends bring everything the program needs there.
-#   check-deb-in-chroot.sh [PACKAGE.deb]     default: the one scripts/build-deb.sh made
+#   check-deb-in-chroot.sh [PACKAGE.deb]     default: the one scripts/build-deb.sh made in
+#                                            build/deb (its -dbgsym package stays out)
 # The clean root is scripts/lib/clean-root.sh's: bootstrapped once, kept as a tarball in
 # build/chroot/, unpacked afresh on every run. Needs root, and debootstrap while there is no
 # tarball yet; exits 77 without them.
@@ -49,6 +50,13 @@ step "installing $(basename "$deb") with apt"
 program=$("${in_root[@]}" sh -c 'command -v quillrun') ||
     fail "quillrun is not on PATH after the install"
 step "quillrun installed at $program"
+
+# The installed program is the package's version.
+deb_version=$(dpkg-deb -f "$deb" Version)
+printed=$("${in_root[@]}" QT_QPA_PLATFORM=offscreen quillrun --version) ||
+    fail "quillrun --version failed"
+[[ $printed == "quillrun $deb_version" ]] ||
+    fail "quillrun --version prints '$printed', the package's version is $deb_version"
 
 # What the program needs only later (a print, a link) or cannot fail without (its face) must be
 # there as well.

@@ -2,8 +2,8 @@
 # Installs the Debian packages that a profile needs, and only those that are missing.
 #   install-deps.sh run    what building and running the program needs
 #   install-deps.sh test   that, plus what the test suite and the benchmarks need
-#   install-deps.sh package  that of "run", plus what checking the Debian package on a clean root
-#                          needs
+#   install-deps.sh package  that of "run", plus what building the Debian package, checking it
+#                          and installing it on a clean root need
 set -euo pipefail
 
 profile=${1:-run}
@@ -31,10 +31,12 @@ test_packages=(
     orca speech-dispatcher libglib2.0-bin       # the real screen reader, its speech server (dummy output) and gsettings
 )
 
+# The package's build (dpkg-buildpackage, debhelper; debian/control's Build-Depends are the run
+# profile's), its checks, and the clean root it is installed on.
 package_packages=(
-    debootstrap           # a clean Debian root for the package and the first run
-    file                  # CPack's Debian generator runs it on every packaged file
+    dpkg-dev debhelper    # dpkg-buildpackage and the dh sequence debian/rules runs
     lintian devscripts    # the package's check: Debian's policy checker and hardening-check
+    debootstrap           # a clean Debian root for the package and the first run
 )
 
 packages=("${run_packages[@]}")
