@@ -102,6 +102,42 @@ fi
 run -- --print --printer "$QUILLRUN_PRINT_QUEUE"
 ((status == 0)) && pass "--print --printer NAME" || fail "--print --printer NAME" "status $status: $err"
 
+echo "== sets, marks, copies and the standard output"
+# The words under the sheets of a PDF, page by page: the marks.
+marks_of() {
+    local pages page
+    pages=$(pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }')
+    for ((page = 1; page <= ${pages:-0}; page++)); do
+        pdftotext -layout -f "$page" -l "$page" "$1" - | grep -o 'Set [0-9]* · Sheet [0-9]*' |
+            tr '\n' ';'
+    done
+}
+rm -f "$work/set.pdf"
+run -- --save-pdf "$work/set.pdf" --set 7 --first 12 --sheets 2 --copies 2
+marks=$(marks_of "$work/set.pdf")
+[[ $status == 0 && $marks == "Set 7 · Sheet 12;Set 7 · Sheet 13;Set 7 · Sheet 12;Set 7 · Sheet 13;" ]] &&
+    pass "--set 7 --first 12 --sheets 2 --copies 2: four pages, collated, each marked" ||
+    fail "--set 7 --first 12 --sheets 2 --copies 2" "status $status; marks: $marks; $err"
+run -- --save-pdf "$work/again12.pdf" --set 7 --first 13
+if cmp -s <(pdftotext -f 1 -l 1 "$work/again12.pdf" -) <(pdftotext -f 2 -l 2 "$work/set.pdf" -); then
+    pass "sheet 13 of set 7 printed alone is the same sheet"
+else
+    fail "sheet 13 of set 7 printed alone is the same sheet"
+fi
+run -- --save-pdf "$work/plain.pdf" --no-numbers
+[[ $status == 0 && -z $(marks_of "$work/plain.pdf") ]] &&
+    pass "--no-numbers: no mark under the sheet" || fail "--no-numbers" "status $status; $err"
+timeout -s KILL 60 env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
+    LANG=C.UTF-8 "$program" --save-pdf - --sheets 3 2>"$work/err" | cat >"$work/piped.pdf"
+status=${PIPESTATUS[0]}
+if ((status == 0)) && [[ ! -s $work/err ]] &&
+    why=$(pages_are "$work/piped.pdf" "$work"/sheet{1..3}); then
+    pass "--save-pdf - into a pipe: the PDF alone on the standard output"
+else
+    fail "--save-pdf - into a pipe" "status $status; ${why:-}; stderr: $(<"$work/err")"
+fi
+[[ ! -e $work/- && ! -e ./- ]] || fail "--save-pdf - writes no file named -"
+
 echo "== what fails: status 1, one line, nothing written, no job"
 cupsreject "$QUILLRUN_PRINT_QUEUE"
 # case WHAT WORDS [VAR=VALUE...] -- ARGS...
@@ -150,6 +186,11 @@ a missing value|sheets|--print --sheets
 --printer twice|--printer is given more than once|--print --printer A --printer B
 --save-pdf twice|--save-pdf is given more than once|--save-pdf x.pdf --save-pdf y.pdf
 a Qt option Qt reads with no =|unknown option|-platform=offscreen --print
+no set|from 1 to 2147483647|--print --set 0
+a sheet beyond its set|leaves room for 1|--save-pdf x.pdf --first 2147483647 --sheets 2
+too many copies|from 1 to 1000|--print --copies 1001
+--copies alone|--copies goes with --save-pdf or --print|--copies 2
+--no-numbers alone|--no-numbers goes with --save-pdf or --print|--no-numbers
 CASES
 [[ ! -e x.pdf && ! -e y.pdf ]] || fail "a wrong command line writes nothing"
 
@@ -186,6 +227,7 @@ a file name that is not UTF-8|1|file|--save-pdf WORK/\xe9t\xe9.pdf
 --version into a full disk|1|full|--version
 --help into a closed stdout|1|closed|--help
 --version into a closed stdout|1|closed|--version
+--save-pdf - into a full disk|1|full|--save-pdf -
 a line break in a printer's name|1|file|--print --printer Lab\nOffice
 an escape in an unknown option|2|file|--pa\x1b[2Jges
 a line break in a count|2|file|--print --sheets 2\n3
