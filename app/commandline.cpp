@@ -5,6 +5,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <array>
 #include <cerrno>
@@ -28,12 +29,11 @@ struct OptionName {
     std::string_view name;
     Option option;
 };
-constexpr OptionName OptionNames[] = {{"h", Option::Help},           {"help", Option::Help},
-                                      {"v", Option::Version},        {"version", Option::Version},
-                                      {"save-pdf", Option::SavePdf}, {"print", Option::Print},
-                                      {"printer", Option::Printer},  {"sheets", Option::Sheets},
-                                      {"set", Option::Set},          {"first", Option::First},
-                                      {"copies", Option::Copies},    {"no-numbers", Option::NoNumbers}};
+constexpr OptionName OptionNames[] = {
+    {"h", Option::Help},          {"help", Option::Help},        {"v", Option::Version},
+    {"version", Option::Version}, {"save-pdf", Option::SavePdf}, {"print", Option::Print},
+    {"printer", Option::Printer}, {"sheets", Option::Sheets},    {"set", Option::Set},
+    {"first", Option::First},     {"copies", Option::Copies},    {"no-numbers", Option::NoNumbers}};
 
 bool takesValue(Option option) {
     return option == Option::SavePdf || option == Option::Printer || option == Option::Sheets ||
@@ -244,7 +244,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
                 continue;
             }
             if (i + 1 == arguments.size()) {
-                return wrong(QStringLiteral("missing value after %1").arg(inQuotes(givenAs)));
+                return wrong(QCoreApplication::translate("CommandLine", "missing value after %1")
+                                 .arg(inQuotes(givenAs)));
             }
             const QByteArray& value = arguments[++i];
             command.qtArguments.arguments.emplace_back(view(value));
@@ -258,26 +259,30 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
 
         const std::optional<Option> option = programOption(view(name));
         if (!option) {
-            return wrong(QStringLiteral("unknown option %1").arg(inQuotes(givenAs)));
+            return wrong(QCoreApplication::translate("CommandLine", "unknown option %1")
+                             .arg(inQuotes(givenAs)));
         }
         const auto index = static_cast<std::size_t>(*option);
         if (!takesValue(*option)) {
             if (equals >= 0) {
-                return wrong(QStringLiteral("%1 takes no value").arg(longName(*option)));
+                return wrong(QCoreApplication::translate("CommandLine", "%1 takes no value")
+                                 .arg(longName(*option)));
             }
             given[index] = true;
             continue;
         }
         // Which of two values would count is anybody's guess: neither does.
         if (given[index]) {
-            return wrong(QStringLiteral("%1 is given more than once").arg(longName(*option)));
+            return wrong(QCoreApplication::translate("CommandLine", "%1 is given more than once")
+                             .arg(longName(*option)));
         }
         if (equals >= 0) {
             values[index] = body.mid(equals + 1);
         } else if (i + 1 < arguments.size()) {
             values[index] = arguments[++i];
         } else {
-            return wrong(QStringLiteral("missing value after %1").arg(inQuotes(givenAs)));
+            return wrong(QCoreApplication::translate("CommandLine", "missing value after %1")
+                             .arg(inQuotes(givenAs)));
         }
         given[index] = true;
     }
@@ -289,7 +294,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         return values[static_cast<std::size_t>(option)];
     };
     if (!positional.empty()) {
-        return wrong(QStringLiteral("unexpected argument %1").arg(inQuotes(positional.front())));
+        return wrong(QCoreApplication::translate("CommandLine", "unexpected argument %1")
+                         .arg(inQuotes(positional.front())));
     }
     if (isSet(Option::Help)) {
         return asking(CommandLine::Action::Help);
@@ -309,7 +315,9 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     for (const Option option :
          {Option::Sheets, Option::Set, Option::First, Option::Copies, Option::NoNumbers}) {
         if (isSet(option) && !toFile && !toPrinter) {
-            return wrong(QStringLiteral("%1 goes with --save-pdf or --print").arg(longName(option)));
+            return wrong(
+                QCoreApplication::translate("CommandLine", "%1 goes with --save-pdf or --print")
+                    .arg(longName(option)));
         }
     }
     if (!toFile && !toPrinter) {
@@ -323,7 +331,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         bool whole = false;
         const qlonglong given = QString::fromUtf8(value(option)).toLongLong(&whole);
         if (!whole || given < 1 || given > most) {
-            return wrong(QStringLiteral("%1 takes a whole number from 1 to %2, not %3")
+            return wrong(QCoreApplication::translate("CommandLine",
+                                                     "%1 takes a whole number from 1 to %2, not %3")
                              .arg(longName(option))
                              .arg(most)
                              .arg(inQuotes(value(option))));
@@ -362,11 +371,13 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         }
     }
     if (command.first - 1 + command.sheets > sheetset::MostSets) {
-        return wrong(QStringLiteral("a set has %1 sheets: --first %2 leaves room for %3, not %4")
-                         .arg(sheetset::MostSets)
-                         .arg(command.first)
-                         .arg(sheetset::MostSets - command.first + 1)
-                         .arg(command.sheets));
+        return wrong(
+            QCoreApplication::translate(
+                "CommandLine", "a set has %1 sheets: --first %2 leaves room for %3, not %4")
+                .arg(sheetset::MostSets)
+                .arg(command.first)
+                .arg(sheetset::MostSets - command.first + 1)
+                .arg(command.sheets));
     }
     command.numbered = !isSet(Option::NoNumbers);
     if (toFile) {
@@ -378,9 +389,10 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         // Qt names files in UTF-8: bytes that are not would reach the file system as other
         // bytes (U+FFFD in place of each), a file of another name.
         if (QFile::encodeName(command.file) != name) {
-            return failure(QStringLiteral("The sheet could not be saved as %1: the name is not "
-                                          "UTF-8, and the program writes a file only under the "
-                                          "name it was given.")
+            return failure(QCoreApplication::translate(
+                               "CommandLine", "The sheet could not be saved as %1: the name is not "
+                                              "UTF-8, and the program writes a file only under the "
+                                              "name it was given.")
                                .arg(inQuotes(name)));
         }
     } else if (isSet(Option::Printer)) {
@@ -392,9 +404,11 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         // The print system names no printer with a control character in its name.
         for (const char c : name) {
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-                return failure(QStringLiteral("The sheet was not printed: the printer %1 is not "
-                                              "known to the print system.")
-                                   .arg(inQuotes(name)));
+                return failure(
+                    QCoreApplication::translate("CommandLine",
+                                                "The sheet was not printed: the printer %1 is not "
+                                                "known to the print system.")
+                        .arg(inQuotes(name)));
             }
         }
     }
@@ -416,54 +430,68 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
 QString commandLineHelp() {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Makes game sheets for a pencil-and-paper points game. Without options "
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Makes game sheets for a pencil-and-paper points game. Without options "
                        "it opens its window; with --save-pdf or --print it makes the sheets "
                        "without any window or display."));
     parser.addOptions(
-        {{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end.")},
+        {{{QStringLiteral("h"), QStringLiteral("help")},
+          QCoreApplication::translate("CommandLine", "Show this help and end.")},
          {{QStringLiteral("v"), QStringLiteral("version")},
-          QStringLiteral("Show the program's version and end.")},
+          QCoreApplication::translate("CommandLine", "Show the program's version and end.")},
          {QStringLiteral("save-pdf"),
-          QStringLiteral("Write the sheets into FILE, a PDF of one sheet a page on the locale's "
-                         "paper, and end; \u201c-\u201d writes it to the standard output."),
+          QCoreApplication::translate(
+              "CommandLine",
+              "Write the sheets into FILE, a PDF of one sheet a page on the locale's "
+              "paper, and end; “-” writes it to the standard output."),
           QStringLiteral("FILE")},
          {QStringLiteral("print"),
-          QStringLiteral("Print the sheets as one job on the default printer (or on --printer), "
-                         "on its own paper, and end.")},
+          QCoreApplication::translate(
+              "CommandLine",
+              "Print the sheets as one job on the default printer (or on --printer), "
+              "on its own paper, and end.")},
          {QStringLiteral("printer"),
-          QStringLiteral("With --print: the printer to print on, as lp names it (NAME or "
-                         "NAME/INSTANCE)."),
+          QCoreApplication::translate(
+              "CommandLine", "With --print: the printer to print on, as lp names it (NAME or "
+                             "NAME/INSTANCE)."),
           QStringLiteral("NAME")},
          {QStringLiteral("sheets"),
-          QStringLiteral("How many sheets, 1 to %1 (1 unless given): the first sheet, then the "
-                         "next ones.")
+          QCoreApplication::translate(
+              "CommandLine", "How many sheets, 1 to %1 (1 unless given): the first sheet, then the "
+                             "next ones.")
               .arg(PrintRequest::MostSheets),
           QStringLiteral("N")},
          {QStringLiteral("set"),
-          QStringLiteral("The set the sheets are of, 1 to %1 (1 unless given). Set 1 is the "
-                         "series the window shows from its start; every other set is a fixed "
-                         "series of its own, the same on every machine.")
+          QCoreApplication::translate(
+              "CommandLine", "The set the sheets are of, 1 to %1 (1 unless given). Set 1 is the "
+                             "series the window shows from its start; every other set is a fixed "
+                             "series of its own, the same on every machine.")
               .arg(sheetset::MostSets),
           QStringLiteral("S")},
          {QStringLiteral("first"),
-          QStringLiteral("The number in its set of the first sheet (1 unless given), to print a "
-                         "sheet or a series of them again."),
+          QCoreApplication::translate(
+              "CommandLine",
+              "The number in its set of the first sheet (1 unless given), to print a "
+              "sheet or a series of them again."),
           QStringLiteral("K")},
          {QStringLiteral("copies"),
-          QStringLiteral("How many copies of the sheets, 1 to %1 (1 unless given), collated: "
-                         "sheets A and B in two copies come out A B A B.")
+          QCoreApplication::translate(
+              "CommandLine", "How many copies of the sheets, 1 to %1 (1 unless given), collated: "
+                             "sheets A and B in two copies come out A B A B.")
               .arg(PrintRequest::MostCopies),
           QStringLiteral("N")},
          {QStringLiteral("no-numbers"),
-          QStringLiteral("Leave out the line under each sheet that names its set and number "
-                         "(\u201cSet 7 \u00b7 Sheet 12\u201d).")}});
+          QCoreApplication::translate(
+              "CommandLine", "Leave out the line under each sheet that names its set and number "
+                             "(“Set 7 · Sheet 12”).")}});
     // The parser's own text begins with the program's path as it was started; the usage line
     // names the program.
     QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
-    return QStringLiteral("Usage: quillrun [--save-pdf FILE | --print [--printer NAME]] "
-                          "[--sheets N] [--set S] [--first K] [--copies N] [--no-numbers]") +
+    return QCoreApplication::translate("CommandLine", "Usage: %1")
+               .arg(QStringLiteral("quillrun [--save-pdf FILE | --print [--printer NAME]] "
+                                   "[--sheets N] [--set S] [--first K] [--copies N] "
+                                   "[--no-numbers]")) +
            text.mid(lineEnd);
 }
 

@@ -2,6 +2,7 @@
 #include "app/platform.h"
 #include "app/program.h"
 #include "app/sheetbatch.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -75,6 +76,7 @@ int runWindows(const char* programName, const quillrun::QtArguments& qt) {
     }
     QApplication::setApplicationName(QStringLiteral("quillrun"));
     QApplication::setOrganizationName(QStringLiteral("KESTOVAR"));
+    quillrun::installTranslations();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestovar.Quillrun"));
     quillrun::installProgramFilters();
 
@@ -89,10 +91,24 @@ int runWindows(const char* programName, const quillrun::QtArguments& qt) {
 
 int main(int argc, char* argv[]) {
     using Action = quillrun::CommandLine::Action;
-    const quillrun::CommandLine command = quillrun::parseCommandLine(argc, argv);
+    quillrun::CommandLine command = quillrun::parseCommandLine(argc, argv);
     switch (command.action) {
     case Action::Windows:
         return runWindows(argv[0], command.qtArguments);
+    case Action::SavePdf:
+    case Action::Print:
+        return quillrun::runSheetBatch(command, argv[0]);
+    default:
+        break;
+    }
+    // What the command line itself says (its help, its errors) is said in the user's language,
+    // with Qt's own words: read again once the translations are there.
+    int count = 1;
+    char* programOnly[] = {argv[0], nullptr};
+    const QCoreApplication words(count, programOnly);
+    quillrun::installTranslations();
+    command = quillrun::parseCommandLine(argc, argv);
+    switch (command.action) {
     case Action::Help:
         print(stdout, quillrun::commandLineHelp());
         return quillrun::closeStandardOutput() ? 0 : 1;
@@ -100,16 +116,18 @@ int main(int argc, char* argv[]) {
         print(stdout, quillrun::commandLineVersion());
         return quillrun::closeStandardOutput() ? 0 : 1;
     case Action::Wrong:
-        print(
-            stderr,
-            QStringLiteral("quillrun: %1; see \u201cquillrun --help\u201d.\n").arg(command.error));
+        print(stderr,
+              QStringLiteral("quillrun: %1\n")
+                  .arg(QCoreApplication::translate("CommandLine", "%1; see “quillrun --help”.")
+                           .arg(command.error)));
         return 2;
     case Action::Failure:
         print(stderr, QStringLiteral("quillrun: %1\n").arg(command.error));
         return 1;
+    case Action::Windows:
     case Action::SavePdf:
     case Action::Print:
-        return quillrun::runSheetBatch(command, argv[0]);
+        break;
     }
     return 2;
 }

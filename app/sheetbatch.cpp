@@ -1,6 +1,7 @@
 #include "app/sheetbatch.h"
 
 #include "app/commandline.h"
+#include "app/translations.h"
 #include "ui/printing/printpath.h"
 #include "ui/printing/printrequest.h"
 #include "ui/printing/sheetdocument.h"
@@ -35,6 +36,7 @@ int runSheetBatch(const CommandLine& command, const char* programName) {
     int count = 3;
     const QGuiApplication app(count, arguments);
     QGuiApplication::setApplicationName(QStringLiteral("quillrun"));
+    installTranslations();
 
     // The sheets asked for: by default the one a launch shows first, then the ones after it.
     PrintRequest request;

@@ -11,6 +11,8 @@ profile=${1:-run}
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev          # Qt 6 Widgets and Gui
+    qt6-tools-dev qt6-l10n-tools # Qt's Linguist tools: the catalogues built from translations/*.ts
+    qt6-translations-l10n # Qt's own words (buttons, the file dialog) in the user's language
     libcups2-dev          # the print system's client library and headers
     fonts-liberation2     # Liberation Sans, the program's face
     xdg-utils             # xdg-open, which opens the web page

@@ -150,13 +150,13 @@ void Form1::buildCommandActions() {
         return action;
     };
     commandActions_ = {
-        command(QStringLiteral("&Generate New"), GenerateShortcut, &Form1::Label2_Click),
-        command(QStringLiteral("&Printing"), PrintShortcut, &Form1::Label3_Click),
-        command(QStringLiteral("P&rint\u2026"), PrintDialogShortcut, &Form1::printWithDialog),
-        command(QStringLiteral("&Save as PDF\u2026"), SavePdfShortcut, &Form1::saveAsPdf),
-        command(QStringLiteral("&Website"), QKeySequence(), &Form1::Label4_Click),
-        command(QStringLiteral("Go to S&heet\u2026"), QKeySequence(), &Form1::goToSheetWithDialog),
-        command(QStringLiteral("E&xit"), ExitShortcut, &Form1::Label13_Click),
+        command(tr("&Generate New"), GenerateShortcut, &Form1::Label2_Click),
+        command(tr("&Printing"), PrintShortcut, &Form1::Label3_Click),
+        command(tr("P&rint…"), PrintDialogShortcut, &Form1::printWithDialog),
+        command(tr("&Save as PDF…"), SavePdfShortcut, &Form1::saveAsPdf),
+        command(tr("&Website"), QKeySequence(), &Form1::Label4_Click),
+        command(tr("Go to S&heet…"), QKeySequence(), &Form1::goToSheetWithDialog),
+        command(tr("E&xit"), ExitShortcut, &Form1::Label13_Click),
     };
 }
 
@@ -264,7 +264,7 @@ void Form1::Label2_Click() {
     GenerateSheet();
     update();
     // The screen shows a new sheet; a screen reader's user hears so, since nothing else changes.
-    announce(this, QStringLiteral("New sheet."));
+    announce(this, tr("New sheet."));
 }
 
 void Form1::Label3_Click() {

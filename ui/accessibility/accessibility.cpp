@@ -253,7 +253,7 @@ public:
     QString text(QAccessible::Text which) const override {
         // A reader says "menu" as it enters a menu that has a name.
         if (which == QAccessible::Name && menu()->title().isEmpty()) {
-            return QStringLiteral("Commands");
+            return QCoreApplication::translate("Accessibility", "Commands");
         }
         return QAccessibleWidget::text(which);
     }

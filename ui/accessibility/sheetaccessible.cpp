@@ -98,7 +98,7 @@ QString SheetAccessible::text(QAccessible::Text which) const {
     if (which != QAccessible::Name) {
         return {};
     }
-    return name_ ? name_() : QStringLiteral("Game form");
+    return name_ ? name_() : QCoreApplication::translate("Accessibility", "Game form");
 }
 
 QRect SheetAccessible::rect() const {

@@ -1,5 +1,6 @@
 #include "ui/printing/printfailure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace quillrun {
@@ -7,12 +8,17 @@ namespace quillrun {
 namespace {
 
 QString quoted(const QString& name) {
-    return QStringLiteral("\u201c%1\u201d").arg(name);
+    return QCoreApplication::translate("PrintFailure", "“%1”").arg(name);
 }
 
-// The sentence for one sheet or for several: each said whole, never one made from the other.
+// The sentence for one sheet or for several: each said whole, never one made from the other,
+// in the user's language.
 QString pick(int sheets, const char* one, const char* many) {
-    return QString::fromUtf8(sheets == 1 ? one : many);
+    return QCoreApplication::translate("PrintFailure", sheets == 1 ? one : many);
+}
+
+QString said(const char* text) {
+    return QCoreApplication::translate("PrintFailure", text);
 }
 
 QString describePrint(const PrintFailure& f) {
@@ -24,90 +30,145 @@ QString describePrint(const PrintFailure& f) {
         return {};
     case Kind::NoClientLibrary:
         return pick(n,
-                    "The sheet could not be printed: the print system's client library could "
-                    "not be loaded (%1).",
-                    "The sheets could not be printed: the print system's client library could "
-                    "not be loaded (%1).")
+                    QT_TRANSLATE_NOOP(
+                        "PrintFailure",
+                        "The sheet could not be printed: the print system's client library could "
+                        "not be loaded (%1)."),
+                    QT_TRANSLATE_NOOP(
+                        "PrintFailure",
+                        "The sheets could not be printed: the print system's client library could "
+                        "not be loaded (%1)."))
             .arg(f.detail);
     case Kind::NoAnswer:
-        return pick(n,
-                    "The sheet was not printed: the print system at %1 did not answer within %2 "
-                    "seconds.",
-                    "The sheets were not printed: the print system at %1 did not answer within "
-                    "%2 seconds.")
+        return pick(
+                   n,
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheet was not printed: the print system at %1 did not answer within %2 "
+                       "seconds."),
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheets were not printed: the print system at %1 did not answer within "
+                       "%2 seconds."))
             .arg(server)
             .arg(f.seconds);
     case Kind::NotRunning:
-        return pick(n,
-                    "The sheet was not printed: the print system at %1 could not be reached; it "
-                    "is not running.",
-                    "The sheets were not printed: the print system at %1 could not be reached; "
-                    "it is not running.")
+        return pick(
+                   n,
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheet was not printed: the print system at %1 could not be reached; it "
+                       "is not running."),
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheets were not printed: the print system at %1 could not be reached; "
+                       "it is not running."))
             .arg(server);
     case Kind::BrokeOffBeforeSheets:
-        return pick(n,
-                    "The sheet was not printed: the print system at %1 broke off the connection "
-                    "before it took the sheet.",
-                    "The sheets were not printed: the print system at %1 broke off the "
-                    "connection before it took the sheets.")
+        return pick(
+                   n,
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheet was not printed: the print system at %1 broke off the connection "
+                       "before it took the sheet."),
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheets were not printed: the print system at %1 broke off the "
+                       "connection before it took the sheets."))
             .arg(server);
     case Kind::StoppedBeforeSheets:
-        return pick(n,
-                    "The sheet was not printed: the print system at %1 stopped running before it "
-                    "took the sheet.",
-                    "The sheets were not printed: the print system at %1 stopped running before "
-                    "it took the sheets.")
+        return pick(
+                   n,
+                   QT_TRANSLATE_NOOP("PrintFailure", "The sheet was not printed: the print system "
+                                                     "at %1 stopped running before it "
+                                                     "took the sheet."),
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheets were not printed: the print system at %1 stopped running before "
+                       "it took the sheets."))
             .arg(server);
     case Kind::UnknownPrinter:
         return pick(n,
-                    "The sheet was not printed: the printer %1 is not known to the print "
-                    "system.",
-                    "The sheets were not printed: the printer %1 is not known to the print "
-                    "system.")
+                    QT_TRANSLATE_NOOP(
+                        "PrintFailure",
+                        "The sheet was not printed: the printer %1 is not known to the print "
+                        "system."),
+                    QT_TRANSLATE_NOOP(
+                        "PrintFailure",
+                        "The sheets were not printed: the printer %1 is not known to the print "
+                        "system."))
             .arg(quoted(f.printer));
     case Kind::UnknownDefaultBySetting:
         return pick(n,
-                    "The sheet was not printed: the printer %1, named as the default by the %2 "
-                    "setting, is not known to the print system.",
-                    "The sheets were not printed: the printer %1, named as the default by the %2 "
-                    "setting, is not known to the print system.")
+                    QT_TRANSLATE_NOOP(
+                        "PrintFailure",
+                        "The sheet was not printed: the printer %1, named as the default by the %2 "
+                        "setting, is not known to the print system."),
+                    QT_TRANSLATE_NOOP("PrintFailure", "The sheets were not printed: the printer "
+                                                      "%1, named as the default by the %2 "
+                                                      "setting, is not known to the print system."))
             .arg(quoted(f.printer), f.namedBy);
     case Kind::UnknownDefaultInFile:
         return pick(n,
-                    "The sheet was not printed: the printer %1, named as the default in %2, is "
-                    "not known to the print system.",
-                    "The sheets were not printed: the printer %1, named as the default in %2, is "
-                    "not known to the print system.")
+                    QT_TRANSLATE_NOOP(
+                        "PrintFailure",
+                        "The sheet was not printed: the printer %1, named as the default in %2, is "
+                        "not known to the print system."),
+                    QT_TRANSLATE_NOOP("PrintFailure", "The sheets were not printed: the printer "
+                                                      "%1, named as the default in %2, is "
+                                                      "not known to the print system."))
             .arg(quoted(f.printer), f.namedBy);
     case Kind::NoDefaultPrinter:
-        return pick(n, "The sheet was not printed: no default printer is set up.",
-                    "The sheets were not printed: no default printer is set up.");
+        return pick(
+            n,
+            QT_TRANSLATE_NOOP("PrintFailure",
+                              "The sheet was not printed: no default printer is set up."),
+            QT_TRANSLATE_NOOP("PrintFailure",
+                              "The sheets were not printed: no default printer is set up."));
     case Kind::DefaultNotNamed:
         return pick(n,
-                    "The sheet was not printed: the print system at %1 could not name the "
-                    "default printer (%2).",
-                    "The sheets were not printed: the print system at %1 could not name the "
-                    "default printer (%2).")
+                    QT_TRANSLATE_NOOP(
+                        "PrintFailure",
+                        "The sheet was not printed: the print system at %1 could not name the "
+                        "default printer (%2)."),
+                    QT_TRANSLATE_NOOP(
+                        "PrintFailure",
+                        "The sheets were not printed: the print system at %1 could not name the "
+                        "default printer (%2)."))
             .arg(server, f.detail);
     case Kind::Refused:
-        return pick(n, "The printer %1 did not accept the sheet: %2.",
-                    "The printer %1 did not accept the sheets: %2.")
+        return pick(n,
+                    QT_TRANSLATE_NOOP("PrintFailure",
+                                      "The printer %1 did not accept the sheet: %2."),
+                    QT_TRANSLATE_NOOP("PrintFailure",
+                                      "The printer %1 did not accept the sheets: %2."))
             .arg(quoted(f.printer), f.detail);
     case Kind::BrokeOffWhileSending:
-        return pick(n,
-                    "The sheet was not printed: the print system at %1 broke off the connection "
-                    "while the sheet was being sent to the printer %2.",
-                    "The sheets were not printed: the print system at %1 broke off the "
-                    "connection while the sheets were being sent to the printer %2.")
+        return pick(
+                   n,
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheet was not printed: the print system at %1 broke off the connection "
+                       "while the sheet was being sent to the printer %2."),
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheets were not printed: the print system at %1 broke off the "
+                       "connection while the sheets were being sent to the printer %2."))
             .arg(server, quoted(f.printer));
     case Kind::Unconfirmed:
-        return pick(n,
-                    "The sheet was sent to the printer %1, but the print system never confirmed "
-                    "that it took it, so it may still print: look at the printer's queue before "
-                    "printing again.",
-                    "The sheets were sent to the printer %1, but the print system never "
-                    "confirmed that it took them, so they may still print: look at the printer's "
-                    "queue before printing again.")
+        return pick(
+                   n,
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheet was sent to the printer %1, but the print system never confirmed "
+                       "that it took it, so it may still print: look at the printer's queue before "
+                       "printing again."),
+                   QT_TRANSLATE_NOOP(
+                       "PrintFailure",
+                       "The sheets were sent to the printer %1, but the print system never "
+                       "confirmed that it took them, so they may still print: look at the "
+                       "printer's "
+                       "queue before printing again."))
             .arg(quoted(f.printer));
     case Kind::FileNotWritten:
     case Kind::DiskFull:
@@ -120,17 +181,17 @@ QString describeListing(const PrintFailure& f) {
     using Kind = PrintFailure::Kind;
     switch (f.kind) {
     case Kind::NoClientLibrary:
-        return QStringLiteral("The printers could not be listed: the print system's client "
-                              "library could not be loaded (%1).")
+        return said("The printers could not be listed: the print system's client library could "
+                    "not be loaded (%1).")
             .arg(f.detail);
     case Kind::NoAnswer:
-        return QStringLiteral("The printers could not be listed: the print system at %1 did not "
-                              "answer within %2 seconds.")
+        return said("The printers could not be listed: the print system at %1 did not answer "
+                    "within %2 seconds.")
             .arg(quoted(f.server))
             .arg(f.seconds);
     case Kind::NotRunning:
-        return QStringLiteral("The printers could not be listed: the print system at %1 could "
-                              "not be reached; it is not running.")
+        return said("The printers could not be listed: the print system at %1 could not be "
+                    "reached; it is not running.")
             .arg(quoted(f.server));
     default:
         return {};
@@ -141,25 +202,34 @@ QString describeSave(const PrintFailure& f) {
     const QString file = QDir::toNativeSeparators(f.file);
     if (f.file == QLatin1String("-")) {
         const QString reason = f.detail.isEmpty() || f.detail == QLatin1String("Unknown error")
-                                   ? QStringLiteral("the output could not be written")
+                                   ? said("the output could not be written")
                                    : f.detail;
-        return pick(f.sheets, "The sheet could not be written to the standard output: %1.",
-                    "The sheets could not be written to the standard output: %1.")
+        return pick(
+                   f.sheets,
+                   QT_TRANSLATE_NOOP("PrintFailure",
+                                     "The sheet could not be written to the standard output: %1."),
+                   QT_TRANSLATE_NOOP("PrintFailure",
+                                     "The sheets could not be written to the standard output: %1."))
             .arg(reason);
     }
     if (f.kind == PrintFailure::Kind::DiskFull) {
         return pick(f.sheets,
-                    "The sheet could not be saved as \u201c%1\u201d: there is not enough free "
-                    "space on the disk for it.",
-                    "The sheets could not be saved as \u201c%1\u201d: there is not enough free "
-                    "space on the disk for it.")
+                    QT_TRANSLATE_NOOP(
+                        "PrintFailure",
+                        "The sheet could not be saved as “%1”: there is not enough free "
+                        "space on the disk for it."),
+                    QT_TRANSLATE_NOOP(
+                        "PrintFailure",
+                        "The sheets could not be saved as “%1”: there is not enough free "
+                        "space on the disk for it."))
             .arg(file);
     }
     const QString reason = f.detail.isEmpty() || f.detail == QLatin1String("Unknown error")
-                               ? QStringLiteral("the file could not be written")
+                               ? said("the file could not be written")
                                : f.detail;
-    return pick(f.sheets, "The sheet could not be saved as \u201c%1\u201d: %2.",
-                "The sheets could not be saved as \u201c%1\u201d: %2.")
+    return pick(f.sheets,
+                QT_TRANSLATE_NOOP("PrintFailure", "The sheet could not be saved as “%1”: %2."),
+                QT_TRANSLATE_NOOP("PrintFailure", "The sheets could not be saved as “%1”: %2."))
         .arg(file, reason);
 }
 
@@ -185,7 +255,7 @@ QString reasonFromLibrary(const char* text) {
     while (detail.endsWith(QLatin1Char('.'))) {
         detail.chop(1);
     }
-    return detail.isEmpty() ? QStringLiteral("no reason given") : detail;
+    return detail.isEmpty() ? said("no reason given") : detail;
 }
 
 } // namespace quillrun

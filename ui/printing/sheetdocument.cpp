@@ -65,14 +65,15 @@ bool DocumentStream::flushPage() {
 }
 
 QString sheetMark(std::int64_t set, std::int64_t sheet) {
-    return QCoreApplication::translate("SheetDocument", "Set %1 \u00b7 Sheet %2")
-        .arg(set)
-        .arg(sheet);
+    return QCoreApplication::translate("SheetDocument", "Set %1 · Sheet %2").arg(set).arg(sheet);
 }
 
 QString sheetDocumentTitle(int sheets) {
-    return sheets == 1 ? QStringLiteral("KESTOVAR Quillrun game form")
-                       : QStringLiteral("KESTOVAR Quillrun game forms, %1 sheets").arg(sheets);
+    // The many form says its number, and is said only of two and more.
+    return sheets == 1 ? QCoreApplication::translate("SheetDocument", "KESTOVAR Quillrun game form")
+                       : QCoreApplication::translate("SheetDocument",
+                                                     "KESTOVAR Quillrun game forms, %n sheets",
+                                                     nullptr, sheets);
 }
 
 DocumentEnd writeSheetDocument(const PrintRequest& request, const QPageLayout& layout,

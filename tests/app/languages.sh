@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# languages.sh QUILLRUN
+#
+# The command line in the user's language, as a shell under a German, French or Russian desktop
+# runs it: its error lines and --help (Qt's own words among them) translated, LANGUAGE's list
+# first, the C locale English; and the printed sheet with its design's words as designed and
+# only the line under it translated.
+set -uo pipefail
+
+program=$(realpath -- "${1:?usage: languages.sh QUILLRUN}")
+work=$(mktemp -d /tmp/quillrun-languages.XXXXXX) || exit 1
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/run" && chmod 0700 "$work/run"
+failed=0
+fail() {
+    echo "FAIL  $*"
+    failed=1
+}
+pass() { echo "ok    $*"; }
+
+# said VAR=VALUE... -- ARGS...: what the program says on stderr and stdout.
+said() {
+    local settings=()
+    while [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    shift
+    env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work/run" "${settings[@]}" \
+        "$program" "$@" 2>&1
+}
+cyrillic() { grep -qP '[\x{0400}-\x{04FF}]' <<<"$1"; }
+
+english='quillrun: --sheets takes a whole number from 1 to 1000, not “0”; see “quillrun --help”.'
+line=$(said LANG=C.UTF-8 -- --print --sheets 0)
+[[ $line == "$english" ]] && pass "C: $line" || fail "under C the line is English" "$line"
+line=$(said LANG=C.UTF-8 LANGUAGE=de -- --print --sheets 0)
+[[ $line == "$english" ]] && pass "C with LANGUAGE=de: English, as gettext has it" ||
+    fail "under C, LANGUAGE=de changes nothing" "$line"
+
+line=$(said LANG=ru_RU.UTF-8 -- --print --sheets 0)
+if [[ $line == "quillrun: "* ]] && cyrillic "$line" && [[ $line == *--sheets* && $line == *1000* ]] &&
+    [[ $(grep -c '' <<<"$line") == 1 ]]; then
+    pass "ru: $line"
+else
+    fail "under ru the error line is Russian, one line, with its option and limit" "$line"
+fi
+line=$(said LANG=en_US.UTF-8 LANGUAGE=de:fr -- --print --sheets 0)
+german=$(said LANG=de_DE.UTF-8 -- --print --sheets 0)
+if [[ $line != "$english" && $line == "$german" && $line == *--sheets* ]]; then
+    pass "LANGUAGE=de:fr over an English LANG: German: $line"
+else
+    fail "LANGUAGE=de:fr gives German" "$line (de: $german)"
+fi
+line=$(said LANG=en_US.UTF-8 LANGUAGE=xx:uk -- --print --sheets 0)
+cyrillic "$line" && pass "LANGUAGE=xx:uk: the first language there is a catalogue of" ||
+    fail "LANGUAGE=xx:uk gives Ukrainian" "$line"
+
+help=$(said LANG=fr_FR.UTF-8 -- --help)
+english_help=$(said LANG=C.UTF-8 -- --help)
+if [[ $help != "$english_help" && $help == *--save-pdf* && $help == *--no-numbers* ]] &&
+    ! grep -q 'Show this help and end' <<<"$help" && grep -q 'Options :' <<<"$help"; then
+    pass "fr: --help in French, Qt's own heading too"
+else
+    fail "under fr --help is French, with Qt's own words" "$(head -5 <<<"$help")"
+fi
+
+# The sheet as designed in every language; the line under it in the user's.
+said LANG=ru_RU.UTF-8 -- --save-pdf "$work/ru.pdf" --set 7 --first 12 >/dev/null
+said LANG=C.UTF-8 -- --save-pdf "$work/c.pdf" --set 7 --first 12 >/dev/null
+ru=$(pdftotext -layout "$work/ru.pdf" - 2>/dev/null)
+c=$(pdftotext -layout "$work/c.pdf" - 2>/dev/null)
+if [[ -n $ru && $(grep -v '7 · .*12' <<<"$ru") == "$(grep -v 'Set 7 · Sheet 12' <<<"$c")" ]] &&
+    cyrillic "$(grep '7 · .*12' <<<"$ru")"; then
+    pass "ru: the sheet's words as designed, its mark in Russian: $(grep -o '[^ ]* 7 · [^ ]* 12' <<<"$ru")"
+else
+    fail "under ru the sheet is as designed and only its mark translated" "$(diff <(echo "$ru") <(echo "$c") | head -5)"
+fi
+
+((failed == 0)) && echo "languages: all passed" || echo "languages: some failed"
+exit "$failed"
