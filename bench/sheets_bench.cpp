@@ -211,14 +211,16 @@ int perSheet() {
     return 0;
 }
 
-long peakResidentKiB() {
+// A figure of /proc/self/status in KiB: VmHWM the peak resident size, VmRSS the resident size.
+long statusKiB(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
     }
+    const QByteArray name = QByteArray(field) + ':';
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(name)) {
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLong();
         }
     }
     return -1;
@@ -236,16 +238,21 @@ int peakRssProbe(int sheets, const char* how) {
     } else {
         ProgramRandomSource random;
         Form1 window(random);
-        const PrintFunction print = [](const PrintRequest& request, PrintControl& control) {
+        window.setPrintFunction([](const PrintRequest& request, PrintControl& control) {
             qint64 bytes = 0;
             DocumentStream stream = countingStream(bytes);
             writeSheetDocument(request, Layout, stream, control);
             return PrintResult::taken(1, QStringLiteral("probe"));
-        };
-        runPrintCommand(&window, print, window.sheetRequest(sheets, PrintTarget::defaultPrinter()),
-                        {});
+        });
+        // What the window holds after a print of one sheet, and after the print of many: the
+        // print gives back what it took.
+        window.print(window.sheetRequest(1, PrintTarget::defaultPrinter()));
+        const long before = statusKiB("VmRSS");
+        window.print(window.sheetRequest(sheets, PrintTarget::defaultPrinter()));
+        std::fprintf(stderr, "resident before the print %ld KiB, after it %ld KiB\n", before,
+                     statusKiB("VmRSS"));
     }
-    std::printf("%ld\n", peakResidentKiB());
+    std::printf("%ld\n", statusKiB("VmHWM"));
     return 0;
 }
 

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
+#include <malloc.h>
 #include <utility>
 
 namespace quillrun {
@@ -339,6 +340,9 @@ PrintResult Form1::print(const PrintRequest& request) {
     const bool fromTheWindow =
         request.series.set() == shownSet_ && request.series.first() == shownSheet_;
     const PrintResult result = runPrintCommand(this, print_, request, askFileName_);
+    // What drawing the pages took goes back to the system, not only to the allocator: the
+    // window goes on as small as it was.
+    malloc_trim(0);
     if (!result.accepted) {
         return result;
     }
