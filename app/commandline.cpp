@@ -142,7 +142,7 @@ CommandLine failure(QString error) {
 }
 
 QString inQuotes(QByteArrayView bytes) {
-    return QStringLiteral("\u201c%1\u201d").arg(shownOnOneLine(bytes));
+    return QCoreApplication::translate("CommandLine", "“%1”").arg(shownOnOneLine(bytes));
 }
 
 // The length of the well-formed UTF-8 sequence at `at`, 0 where none starts, and its code point.
@@ -307,10 +307,11 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     const bool toFile = isSet(Option::SavePdf);
     const bool toPrinter = isSet(Option::Print);
     if (toFile && toPrinter) {
-        return wrong(QStringLiteral("--save-pdf and --print cannot be given together"));
+        return wrong(QCoreApplication::translate(
+            "CommandLine", "--save-pdf and --print cannot be given together"));
     }
     if (isSet(Option::Printer) && !toPrinter) {
-        return wrong(QStringLiteral("--printer goes with --print"));
+        return wrong(QCoreApplication::translate("CommandLine", "--printer goes with --print"));
     }
     for (const Option option :
          {Option::Sheets, Option::Set, Option::First, Option::Copies, Option::NoNumbers}) {
@@ -383,7 +384,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     if (toFile) {
         const QByteArray& name = value(Option::SavePdf);
         if (name.isEmpty()) {
-            return wrong(QStringLiteral("--save-pdf needs the name of the file to write"));
+            return wrong(QCoreApplication::translate(
+                "CommandLine", "--save-pdf needs the name of the file to write"));
         }
         command.file = QFile::decodeName(name);
         // Qt names files in UTF-8: bytes that are not would reach the file system as other
@@ -398,7 +400,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     } else if (isSet(Option::Printer)) {
         const QByteArray& name = value(Option::Printer);
         if (name.isEmpty()) {
-            return wrong(QStringLiteral("--printer needs the name of a printer"));
+            return wrong(QCoreApplication::translate("CommandLine",
+                                                     "--printer needs the name of a printer"));
         }
         command.printer = QString::fromUtf8(name);
         // The print system names no printer with a control character in its name.

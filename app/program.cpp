@@ -5,6 +5,7 @@
 #include "ui/labels/designfont.h"
 #include "ui/labels/keyrepeat.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QTimer>
@@ -20,7 +21,8 @@ void warnWhenNoFontIsInstalled(QWidget* parent) {
     if (!QFontInfo(designFont(form1::WindowFontPixels, false)).family().isEmpty()) {
         return;
     }
-    const QString message = QStringLiteral(
+    const QString message = QCoreApplication::translate(
+        "Program",
         "No font is installed, so every text of the program shows as empty boxes, on the screen "
         "and on paper. Install the font package fonts-liberation2 and start the program again.");
     std::fprintf(stderr, "quillrun: %s\n", message.toLocal8Bit().constData());

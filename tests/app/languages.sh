@@ -68,13 +68,15 @@ fi
 # The sheet as designed in every language; the line under it in the user's.
 said LANG=ru_RU.UTF-8 -- --save-pdf "$work/ru.pdf" --set 7 --first 12 >/dev/null
 said LANG=C.UTF-8 -- --save-pdf "$work/c.pdf" --set 7 --first 12 >/dev/null
-ru=$(pdftotext -layout "$work/ru.pdf" - 2>/dev/null)
-c=$(pdftotext -layout "$work/c.pdf" - 2>/dev/null)
-if [[ -n $ru && $(grep -v '7 · .*12' <<<"$ru") == "$(grep -v 'Set 7 · Sheet 12' <<<"$c")" ]] &&
-    cyrillic "$(grep '7 · .*12' <<<"$ru")"; then
-    pass "ru: the sheet's words as designed, its mark in Russian: $(grep -o '[^ ]* 7 · [^ ]* 12' <<<"$ru")"
+# The words of a page in the order they are drawn, the mark's line left out.
+words() { pdftotext -raw "$1" - 2>/dev/null | grep -v '7 · .*12' | tr -s ' ' '\n'; }
+mark=$(pdftotext -raw "$work/ru.pdf" - 2>/dev/null | grep '7 · .*12')
+if [[ -n $(words "$work/ru.pdf") && $(words "$work/ru.pdf") == "$(words "$work/c.pdf")" ]] &&
+    cyrillic "$mark"; then
+    pass "ru: the sheet's words as designed, its mark in Russian: $mark"
 else
-    fail "under ru the sheet is as designed and only its mark translated" "$(diff <(echo "$ru") <(echo "$c") | head -5)"
+    fail "under ru the sheet is as designed and only its mark translated" \
+        "$(diff <(words "$work/ru.pdf") <(words "$work/c.pdf") | head -5); mark: $mark"
 fi
 
 ((failed == 0)) && echo "languages: all passed" || echo "languages: some failed"

@@ -82,7 +82,7 @@ push button	Printing	Print New Game Form	Press
 push button	Website	Load website to browser	Press
 push button	Exit	Exit from Program	Press
 label	Optimization for Screen Resolution 1280x1024 pix.		
-panel	Game form		
+panel	Game form, set 1, sheet 1		
 label	T - adds 500 points		
 label	1,5,10,15,25 - add indicated points to account		
 label	B - deducts 200 points		

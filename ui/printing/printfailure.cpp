@@ -17,10 +17,6 @@ QString pick(int sheets, const char* one, const char* many) {
     return QCoreApplication::translate("PrintFailure", sheets == 1 ? one : many);
 }
 
-QString said(const char* text) {
-    return QCoreApplication::translate("PrintFailure", text);
-}
-
 QString describePrint(const PrintFailure& f) {
     using Kind = PrintFailure::Kind;
     const int n = f.sheets;
@@ -181,17 +177,23 @@ QString describeListing(const PrintFailure& f) {
     using Kind = PrintFailure::Kind;
     switch (f.kind) {
     case Kind::NoClientLibrary:
-        return said("The printers could not be listed: the print system's client library could "
-                    "not be loaded (%1).")
+        return QCoreApplication::translate(
+                   "PrintFailure",
+                   "The printers could not be listed: the print system's client library could "
+                   "not be loaded (%1).")
             .arg(f.detail);
     case Kind::NoAnswer:
-        return said("The printers could not be listed: the print system at %1 did not answer "
-                    "within %2 seconds.")
+        return QCoreApplication::translate(
+                   "PrintFailure",
+                   "The printers could not be listed: the print system at %1 did not answer "
+                   "within %2 seconds.")
             .arg(quoted(f.server))
             .arg(f.seconds);
     case Kind::NotRunning:
-        return said("The printers could not be listed: the print system at %1 could not be "
-                    "reached; it is not running.")
+        return QCoreApplication::translate(
+                   "PrintFailure",
+                   "The printers could not be listed: the print system at %1 could not be "
+                   "reached; it is not running.")
             .arg(quoted(f.server));
     default:
         return {};
@@ -201,9 +203,10 @@ QString describeListing(const PrintFailure& f) {
 QString describeSave(const PrintFailure& f) {
     const QString file = QDir::toNativeSeparators(f.file);
     if (f.file == QLatin1String("-")) {
-        const QString reason = f.detail.isEmpty() || f.detail == QLatin1String("Unknown error")
-                                   ? said("the output could not be written")
-                                   : f.detail;
+        const QString reason =
+            f.detail.isEmpty() || f.detail == QLatin1String("Unknown error")
+                ? QCoreApplication::translate("PrintFailure", "the output could not be written")
+                : f.detail;
         return pick(
                    f.sheets,
                    QT_TRANSLATE_NOOP("PrintFailure",
@@ -224,9 +227,10 @@ QString describeSave(const PrintFailure& f) {
                         "space on the disk for it."))
             .arg(file);
     }
-    const QString reason = f.detail.isEmpty() || f.detail == QLatin1String("Unknown error")
-                               ? said("the file could not be written")
-                               : f.detail;
+    const QString reason =
+        f.detail.isEmpty() || f.detail == QLatin1String("Unknown error")
+            ? QCoreApplication::translate("PrintFailure", "the file could not be written")
+            : f.detail;
     return pick(f.sheets,
                 QT_TRANSLATE_NOOP("PrintFailure", "The sheet could not be saved as “%1”: %2."),
                 QT_TRANSLATE_NOOP("PrintFailure", "The sheets could not be saved as “%1”: %2."))
@@ -255,7 +259,8 @@ QString reasonFromLibrary(const char* text) {
     while (detail.endsWith(QLatin1Char('.'))) {
         detail.chop(1);
     }
-    return detail.isEmpty() ? said("no reason given") : detail;
+    return detail.isEmpty() ? QCoreApplication::translate("PrintFailure", "no reason given")
+                            : detail;
 }
 
 } // namespace quillrun

@@ -1,0 +1,380 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Game form</source>
+        <translation>Feuille de jeu</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>missing value after %1</source>
+        <translation>valeur manquante après %1</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 n’accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est indiqué plusieurs fois</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>%1 goes with --save-pdf or --print</source>
+        <translation>%1 s’utilise uniquement avec --save-pdf ou --print</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from 1 to %2, not %3</source>
+        <translation>%1 attend un nombre entier de 1 à %2, et non %3</translation>
+    </message>
+    <message>
+        <source>a set has %1 sheets: --first %2 leaves room for %3, not %4</source>
+        <translation>une série compte %1 feuilles : à partir de --first %2, il en reste %3, et non %4</translation>
+    </message>
+    <message>
+        <source>The sheet could not be saved as %1: the name is not UTF-8, and the program writes a file only under the name it was given.</source>
+        <translation>Impossible d’enregistrer la feuille sous %1 : le nom n’est pas en UTF-8, et le programme n’écrit un fichier que sous le nom exact qui lui a été donné.</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: the printer %1 is not known to the print system.</source>
+        <translation>La feuille n’a pas été imprimée : l’imprimante %1 est inconnue du système d’impression.</translation>
+    </message>
+    <message>
+        <source>Makes game sheets for a pencil-and-paper points game. Without options it opens its window; with --save-pdf or --print it makes the sheets without any window or display.</source>
+        <translation>Crée des feuilles de jeu pour un jeu de points papier-crayon. Sans option, le programme ouvre sa fenêtre ; avec --save-pdf ou --print, il crée les feuilles sans aucune fenêtre ni affichage.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the program's version and end.</source>
+        <translation>Afficher la version du programme et quitter.</translation>
+    </message>
+    <message>
+        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale's paper, and end; “-” writes it to the standard output.</source>
+        <translation>Écrire les feuilles dans FILE, un PDF d’une feuille par page au format de papier des paramètres régionaux, puis quitter ; « - » l’écrit sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Print the sheets as one job on the default printer (or on --printer), on its own paper, and end.</source>
+        <translation>Imprimer les feuilles en une seule tâche d’impression sur l’imprimante par défaut (ou sur celle de --printer), sur son propre papier, puis quitter.</translation>
+    </message>
+    <message>
+        <source>With --print: the printer to print on, as lp names it (NAME or NAME/INSTANCE).</source>
+        <translation>Avec --print : l’imprimante à utiliser, désignée comme pour lp (NAME ou NAME/INSTANCE).</translation>
+    </message>
+    <message>
+        <source>How many sheets, 1 to %1 (1 unless given): the first sheet, then the next ones.</source>
+        <translation>Nombre de feuilles, de 1 à %1 (1 par défaut) : la première feuille, puis les suivantes.</translation>
+    </message>
+    <message>
+        <source>The set the sheets are of, 1 to %1 (1 unless given). Set 1 is the series the window shows from its start; every other set is a fixed series of its own, the same on every machine.</source>
+        <translation>La série à laquelle appartiennent les feuilles, de 1 à %1 (1 par défaut). La série 1 est la suite que la fenêtre affiche dès son ouverture ; chaque autre série est une suite fixe qui lui est propre, identique sur toutes les machines.</translation>
+    </message>
+    <message>
+        <source>The number in its set of the first sheet (1 unless given), to print a sheet or a series of them again.</source>
+        <translation>Le numéro de la première feuille dans sa série (1 par défaut), pour réimprimer une feuille ou une suite de feuilles.</translation>
+    </message>
+    <message>
+        <source>How many copies of the sheets, 1 to %1 (1 unless given), collated: sheets A and B in two copies come out A B A B.</source>
+        <translation>Nombre de copies des feuilles, de 1 à %1 (1 par défaut), assemblées : les feuilles A et B en deux copies sortent dans l’ordre A B A B.</translation>
+    </message>
+    <message>
+        <source>Leave out the line under each sheet that names its set and number (“Set 7 · Sheet 12”).</source>
+        <translation>Omettre la ligne sous chaque feuille qui indique sa série et son numéro (« Série 7 · Feuille 12 »).</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source>%1; see “quillrun --help”.</source>
+        <translation>%1 ; voir « quillrun --help ».</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>--save-pdf and --print cannot be given together</source>
+        <translation>--save-pdf et --print ne peuvent pas être indiqués ensemble</translation>
+    </message>
+    <message>
+        <source>--printer goes with --print</source>
+        <translation>--printer s’utilise uniquement avec --print</translation>
+    </message>
+    <message>
+        <source>--save-pdf needs the name of the file to write</source>
+        <translation>--save-pdf demande le nom du fichier à écrire</translation>
+    </message>
+    <message>
+        <source>--printer needs the name of a printer</source>
+        <translation>--printer demande le nom d’une imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>PrintFailure</name>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed: the print system's client library could not be loaded (%1).</source>
+        <translation>Impossible d’imprimer la feuille : la bibliothèque cliente du système d’impression n’a pas pu être chargée (%1).</translation>
+    </message>
+    <message>
+        <source>The sheets could not be printed: the print system's client library could not be loaded (%1).</source>
+        <translation>Impossible d’imprimer les feuilles : la bibliothèque cliente du système d’impression n’a pas pu être chargée (%1).</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: the print system at %1 did not answer within %2 seconds.</source>
+        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 n’a pas répondu dans un délai de %2 secondes.</translation>
+    </message>
+    <message>
+        <source>The sheets were not printed: the print system at %1 did not answer within %2 seconds.</source>
+        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 n’a pas répondu dans un délai de %2 secondes.</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: the print system at %1 could not be reached; it is not running.</source>
+        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 est injoignable ; il n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>The sheets were not printed: the print system at %1 could not be reached; it is not running.</source>
+        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 est injoignable ; il n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: the print system at %1 broke off the connection before it took the sheet.</source>
+        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 a interrompu la connexion avant d’avoir pris en charge la feuille.</translation>
+    </message>
+    <message>
+        <source>The sheets were not printed: the print system at %1 broke off the connection before it took the sheets.</source>
+        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 a interrompu la connexion avant d’avoir pris en charge les feuilles.</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: the print system at %1 stopped running before it took the sheet.</source>
+        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 s’est arrêté avant d’avoir pris en charge la feuille.</translation>
+    </message>
+    <message>
+        <source>The sheets were not printed: the print system at %1 stopped running before it took the sheets.</source>
+        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 s’est arrêté avant d’avoir pris en charge les feuilles.</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: the printer %1 is not known to the print system.</source>
+        <translation>La feuille n’a pas été imprimée : l’imprimante %1 est inconnue du système d’impression.</translation>
+    </message>
+    <message>
+        <source>The sheets were not printed: the printer %1 is not known to the print system.</source>
+        <translation>Les feuilles n’ont pas été imprimées : l’imprimante %1 est inconnue du système d’impression.</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: the printer %1, named as the default by the %2 setting, is not known to the print system.</source>
+        <translation>La feuille n’a pas été imprimée : l’imprimante %1, désignée comme imprimante par défaut par le paramètre %2, est inconnue du système d’impression.</translation>
+    </message>
+    <message>
+        <source>The sheets were not printed: the printer %1, named as the default by the %2 setting, is not known to the print system.</source>
+        <translation>Les feuilles n’ont pas été imprimées : l’imprimante %1, désignée comme imprimante par défaut par le paramètre %2, est inconnue du système d’impression.</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: the printer %1, named as the default in %2, is not known to the print system.</source>
+        <translation>La feuille n’a pas été imprimée : l’imprimante %1, désignée comme imprimante par défaut dans %2, est inconnue du système d’impression.</translation>
+    </message>
+    <message>
+        <source>The sheets were not printed: the printer %1, named as the default in %2, is not known to the print system.</source>
+        <translation>Les feuilles n’ont pas été imprimées : l’imprimante %1, désignée comme imprimante par défaut dans %2, est inconnue du système d’impression.</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: no default printer is set up.</source>
+        <translation>La feuille n’a pas été imprimée : aucune imprimante par défaut n’est configurée.</translation>
+    </message>
+    <message>
+        <source>The sheets were not printed: no default printer is set up.</source>
+        <translation>Les feuilles n’ont pas été imprimées : aucune imprimante par défaut n’est configurée.</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: the print system at %1 could not name the default printer (%2).</source>
+        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 n’a pas pu indiquer l’imprimante par défaut (%2).</translation>
+    </message>
+    <message>
+        <source>The sheets were not printed: the print system at %1 could not name the default printer (%2).</source>
+        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 n’a pas pu indiquer l’imprimante par défaut (%2).</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the sheet: %2.</source>
+        <translation>L’imprimante %1 n’a pas accepté la feuille : %2.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the sheets: %2.</source>
+        <translation>L’imprimante %1 n’a pas accepté les feuilles : %2.</translation>
+    </message>
+    <message>
+        <source>The sheet was not printed: the print system at %1 broke off the connection while the sheet was being sent to the printer %2.</source>
+        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 a interrompu la connexion pendant l’envoi de la feuille à l’imprimante %2.</translation>
+    </message>
+    <message>
+        <source>The sheets were not printed: the print system at %1 broke off the connection while the sheets were being sent to the printer %2.</source>
+        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 a interrompu la connexion pendant l’envoi des feuilles à l’imprimante %2.</translation>
+    </message>
+    <message>
+        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer's queue before printing again.</source>
+        <translation>La feuille a été envoyée à l’imprimante %1, mais le système d’impression n’a jamais confirmé l’avoir prise en charge ; elle peut donc encore être imprimée. Consultez la file d’attente de l’imprimante avant de relancer l’impression.</translation>
+    </message>
+    <message>
+        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer's queue before printing again.</source>
+        <translation>Les feuilles ont été envoyées à l’imprimante %1, mais le système d’impression n’a jamais confirmé les avoir prises en charge ; elles peuvent donc encore être imprimées. Consultez la file d’attente de l’imprimante avant de relancer l’impression.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to the standard output: %1.</source>
+        <translation>Impossible d’écrire la feuille sur la sortie standard : %1.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be written to the standard output: %1.</source>
+        <translation>Impossible d’écrire les feuilles sur la sortie standard : %1.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be saved as “%1”: there is not enough free space on the disk for it.</source>
+        <translation>Impossible d’enregistrer la feuille sous « %1 » : l’espace libre sur le disque est insuffisant.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be saved as “%1”: there is not enough free space on the disk for it.</source>
+        <translation>Impossible d’enregistrer les feuilles sous « %1 » : l’espace libre sur le disque est insuffisant.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be saved as “%1”: %2.</source>
+        <translation>Impossible d’enregistrer la feuille sous « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be saved as “%1”: %2.</source>
+        <translation>Impossible d’enregistrer les feuilles sous « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The printers could not be listed: the print system's client library could not be loaded (%1).</source>
+        <translation>Impossible d’obtenir la liste des imprimantes : la bibliothèque cliente du système d’impression n’a pas pu être chargée (%1).</translation>
+    </message>
+    <message>
+        <source>The printers could not be listed: the print system at %1 did not answer within %2 seconds.</source>
+        <translation>Impossible d’obtenir la liste des imprimantes : le système d’impression à l’adresse %1 n’a pas répondu dans un délai de %2 secondes.</translation>
+    </message>
+    <message>
+        <source>The printers could not be listed: the print system at %1 could not be reached; it is not running.</source>
+        <translation>Impossible d’obtenir la liste des imprimantes : le système d’impression à l’adresse %1 est injoignable ; il n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>the output could not be written</source>
+        <translation>la sortie n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison indiquée</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>No font is installed, so every text of the program shows as empty boxes, on the screen and on paper. Install the font package fonts-liberation2 and start the program again.</source>
+        <translation>Aucune police n’est installée : tous les textes du programme s’affichent comme des cases vides, à l’écran comme sur papier. Installez le paquet de polices fonts-liberation2 puis relancez le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetDocument</name>
+    <message>
+        <source>Set %1 · Sheet %2</source>
+        <translation>Série %1 · Feuille %2</translation>
+    </message>
+    <message>
+        <source>KESTOVAR Quillrun game form</source>
+        <translation>Feuille de jeu KESTOVAR Quillrun</translation>
+    </message>
+    <message numerus="yes">
+        <source>KESTOVAR Quillrun game forms, %n sheets</source>
+        <translation>
+            <numerusform>%n feuille de jeu KESTOVAR Quillrun</numerusform>
+            <numerusform>%n feuilles de jeu KESTOVAR Quillrun</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quillrun::Form1</name>
+    <message>
+        <source>Game form, set %1, sheet %2</source>
+        <translation>Feuille de jeu, série %1, feuille %2</translation>
+    </message>
+    <message>
+        <source>&amp;Generate New</source>
+        <translation>&amp;Nouvelle feuille</translation>
+    </message>
+    <message>
+        <source>&amp;Printing</source>
+        <translation>Imprimer &amp;directement</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Website</source>
+        <translation>&amp;Site web</translation>
+    </message>
+    <message>
+        <source>Go to S&amp;heet…</source>
+        <translation>&amp;Aller à la feuille…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>New sheet.</source>
+        <translation>Nouvelle feuille.</translation>
+    </message>
+    <message>
+        <source>Set %1, sheet %2.</source>
+        <translation>Série %1, feuille %2.</translation>
+    </message>
+</context>
+<context>
+    <name>quillrun::GoToSheetDialog</name>
+    <message>
+        <source>Go to Sheet</source>
+        <translation>Aller à la feuille</translation>
+    </message>
+    <message>
+        <source>Set 1 is the series every launch shows; every other set is a series of its own</source>
+        <translation>La série 1 est la suite affichée à chaque lancement ; chaque autre série est une suite qui lui est propre</translation>
+    </message>
+    <message>
+        <source>The sheet's number in its set, 1 its first</source>
+        <translation>Le numéro de la feuille dans sa série, 1 pour la première</translation>
+    </message>
+    <message>
+        <source>&amp;Set:</source>
+        <translation>&amp;Série :</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>&amp;Feuille :</translation>
+    </message>
+</context>
+</TS>
