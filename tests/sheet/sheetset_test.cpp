@@ -41,8 +41,7 @@ TEST(SheetSets, AreFixedSeriesPinnedByTheirNumber) {
         {30, 5, "B -25 -15 -10 -25 B -10 -15 B 5 25 -25 B -15 5 -15 -25 B 10 -10 5 P"},
         {1000000, 999, "B B Z 25 25 Z -10 25 -25 B -25 -10 Z Z 25 -15 1 Z B -10 -25 B"},
         {2147483647, 1, "END 15 P Z 1 5 B P -1 15 5 B -10 Z 10 -15 -25 10 Z P -1 -1"},
-        {2147483647, 2147483647,
-         "B 1 25 -5 Z -10 25 Z P -25 B 5 Z -15 END -1 B 10 B 25 Z -25"},
+        {2147483647, 2147483647, "B 1 25 -5 Z -10 25 Z P -25 B 5 Z -15 END -1 B 10 B 25 Z -25"},
     };
     for (const auto& c : pinned) {
         SCOPED_TRACE(testing::Message() << "set " << c.set << ", sheet " << c.sheet);

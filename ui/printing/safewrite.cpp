@@ -42,7 +42,8 @@ PrintFailure SafeFileWrite::failure(qint64 needed) {
     failure.detail = file_.errorString();
     // Qt names a failed write only as an unknown error at times; the user still needs words.
     if (const QStorageInfo disk(QFileInfo(path_).absolutePath());
-        needed > 0 && !isStandardOutput(path_) && disk.isValid() && disk.isReady() && disk.bytesAvailable() < needed) {
+        needed > 0 && !isStandardOutput(path_) && disk.isValid() && disk.isReady() &&
+        disk.bytesAvailable() < needed) {
         failure.kind = PrintFailure::Kind::DiskFull;
     }
     if (!intoDevice_) {
