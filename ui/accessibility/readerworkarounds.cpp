@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QVariantMap>
 #include <QVersionNumber>
+#include <QWidget>
 
 namespace quillrun {
 
