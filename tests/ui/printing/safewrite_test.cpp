@@ -1,6 +1,11 @@
 // A saved file that replaces another keeps what the other had (its mode, owner and group, as cp
-// and editors keep them). Needs root (to own files as others) and is skipped without it.
+// and editors keep them), and a full disk stops a long save at the first page that does not fit.
+// Both need root (to own files as others, to mount the small disk of
+// tests/support/with-small-disks.sh) and are skipped without it.
+#include "ui/printing/pdffile.h"
+#include "ui/printing/printrequest.h"
 #include "ui/printing/safewrite.h"
+#include "ui/printing/sheetdocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,6 +113,48 @@ TEST(ReplacedFile, KeepsItsModeAndTheOwnerAndGroupTheUserMaySet) {
         EXPECT_EQ(file.readAll(), c.saves ? QByteArray("%PDF-1.4 new sheet") : "old sheet");
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), n) << "a temporary file was left";
+}
+
+// A thousand sheets onto a disk too small for them: the save stops at the first write that does
+// not fit, long before the last sheet, says why, and leaves the disk as it was.
+TEST(FullDisk, StopsALongSaveAtTheFirstPageThatDoesNotFit) {
+    const QString full = qEnvironmentVariable("QUILLRUN_FULL_DIR");
+    if (full.isEmpty()) {
+        GTEST_SKIP() << "needs the small disks of tests/support/with-small-disks.sh";
+    }
+    for (const bool over : {false, true}) {
+        SCOPED_TRACE(over ? "over an existing file" : "a new file");
+        const QString path = full + QStringLiteral("/sheets.pdf");
+        if (over) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old sheet");
+        }
+        PrintRequest request;
+        request.sheets = PrintRequest::MostSheets;
+        request.target = PrintTarget::pdfFile(path);
+        PrintControl control;
+
+        const PrintResult result = writePdfFile(request, control);
+
+        EXPECT_FALSE(result.accepted);
+        EXPECT_EQ(result.failure.kind, PrintFailure::Kind::DiskFull);
+        EXPECT_TRUE(result.message().contains(path)) << result.message().toStdString();
+        EXPECT_TRUE(result.message().contains(QStringLiteral("not enough free space")))
+            << result.message().toStdString();
+        // The disk holds 64 KiB: a few pages at most.
+        EXPECT_GE(control.pagesDrawn(), 1);
+        EXPECT_LE(control.pagesDrawn(), 10);
+        const QStringList left = QDir(full).entryList(QDir::Files);
+        EXPECT_EQ(left, over ? QStringList{QStringLiteral("sheets.pdf")} : QStringList())
+            << "a temporary file was left";
+        if (over) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("old sheet"));
+        }
+        QFile::remove(path);
+    }
 }
 
 } // namespace
