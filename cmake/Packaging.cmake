@@ -82,7 +82,9 @@ or
 it opens no window and needs no display: it makes the sheets, the first the one a launch shows
 first and each next one the next sheet, and ends. It ends with status 0 when done, 1 when the
 work failed (the reason in one line on standard error; nothing is written and no job made), and
-2 for a wrong command line.
+2 for a wrong command line. A job that the print system took but holds (a paused printer, or
+one out of paper or that cannot be reached) is done too, with one line on standard error that
+says why it waits.
 .SH OPTIONS
 .TP
 .BR \\-h \", \" \\-\\-help
