@@ -56,6 +56,10 @@ int runSheetBatch(const CommandLine& command, const char* programName) {
                      shownOnOneLine(result.message()).toLocal8Bit().constData());
         return 1;
     }
+    // A job taken that waits in its queue (a paused printer, say) is no failure, but news.
+    if (const QString note = result.note(); !note.isEmpty()) {
+        std::fprintf(stderr, "quillrun: %s\n", shownOnOneLine(note).toLocal8Bit().constData());
+    }
     return 0;
 }
 

@@ -359,9 +359,12 @@ PrintResult Form1::print(const PrintRequest& request) {
         const QString sent = sheets == 1
                                  ? QStringLiteral("Sheet sent to the printer")
                                  : QStringLiteral("%1 sheets sent to the printer").arg(sheets);
-        announce(this, result.printer.isEmpty()
-                           ? sent + QLatin1Char('.')
-                           : QStringLiteral("%1 %2.").arg(sent, result.printer));
+        const QString confirmed = result.printer.isEmpty()
+                                      ? sent + QLatin1Char('.')
+                                      : QStringLiteral("%1 %2.").arg(sent, result.printer);
+        // And, for a job that waits in its queue, why: the caption stays that of a print.
+        const QString note = result.note();
+        announce(this, note.isEmpty() ? confirmed : QStringLiteral("%1 %2").arg(confirmed, note));
     }
     return result;
 }

@@ -4,10 +4,11 @@
 # The command line end to end (run under with-cups.sh and with-fake-print-server.sh silent), as
 # a script or cron runs it: no display at all, and an X display that names no server, make no
 # difference. --save-pdf writes the sheets the program shows first, one a page; --print makes one
-# job of them; each failure ends with status 1 and one line saying why, with nothing written and
-# no job made; a wrong command line ends with status 2 and one line pointing at --help. A file is
-# named by the bytes given, a name shown on a line has its control characters escaped, and
-# --help and --version fail on a stdout that cannot be written.
+# job of them, and says in one line when it waits on a paused queue; each failure ends with
+# status 1 and one line saying why, with nothing written and no job made; a wrong command line
+# ends with status 2 and one line pointing at --help. A file is named by the bytes given, a name
+# shown on a line has its control characters escaped, and --help and --version fail on a stdout
+# that cannot be written.
 set -uo pipefail
 
 program=$(realpath -- "${1:?usage: sheetscli.sh QUILLRUN SHEETDUMP}")
@@ -101,6 +102,28 @@ fi
 [[ $(jobs_made) == $((before + 1)) ]] && pass "one job" || fail "one job" "$((before)) before, $(jobs_made) after"
 run -- --print --printer "$QUILLRUN_PRINT_QUEUE"
 ((status == 0)) && pass "--print --printer NAME" || fail "--print --printer NAME" "status $status: $err"
+# A paused queue takes the job and holds it: status 0, one line saying so, and the job prints
+# once the queue is resumed.
+"$here/../support/wait-print.sh" 30 >/dev/null 2>&1
+rm -f "$QUILLRUN_PRINT_OUT"
+cupsdisable "$QUILLRUN_PRINT_QUEUE"
+run -- --print --sheets 2
+queued=$(lpstat -o 2>/dev/null)
+printed=$(stat -c %s "$QUILLRUN_PRINT_OUT" 2>/dev/null)
+cupsenable "$QUILLRUN_PRINT_QUEUE"
+if ((status == 0)) && [[ $(grep -c '' <<<"$err") == 1 ]] &&
+    [[ $err == "quillrun: The printer “$QUILLRUN_PRINT_QUEUE” is paused: the job waits in its queue"* ]] &&
+    [[ -n $queued && -z $printed ]]; then
+    pass "--print on a paused queue: $err"
+else
+    fail "--print on a paused queue" "status $status; queued: $queued; printed: ${printed:-nothing}; stderr: $err"
+fi
+if "$here/../support/wait-print.sh" 30 >/dev/null 2>&1 &&
+    why=$(pages_are "$QUILLRUN_PRINT_OUT" "$work"/sheet{1..2}); then
+    pass "the paused queue's job prints once the queue is resumed"
+else
+    fail "the paused queue's job prints once the queue is resumed" "${why:-}"
+fi
 
 echo "== sets, marks, copies and the standard output"
 # The words under the sheets of a PDF, page by page: the marks.

@@ -455,6 +455,15 @@ TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce)
              window.printSheets(3, PrintTarget::defaultPrinter());
          },
          {QStringLiteral("3 sheets sent to the printer Office.")}},
+        {"a print that waits on a paused queue, with the caption of a print",
+         [&] {
+             f.nextPrint = taken;
+             f.nextPrint.waits.why = QueueWait::Why::Paused;
+             press(command("Printing"));
+             EXPECT_EQ(window.windowTitle(), QString::fromUtf8(form1::PrintingCaption));
+         },
+         {QStringLiteral("Sheet sent to the printer Office. The printer \u201cOffice\u201d is "
+                         "paused: the job waits in its queue until the printer is resumed.")}},
         {"a print the print system refused",
          [&] {
              f.nextPrint = refused;
@@ -472,7 +481,7 @@ TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce)
         QCoreApplication::processEvents();
         EXPECT_EQ(announcements(), step.announced);
     }
-    EXPECT_EQ(f.prints, 4);
+    EXPECT_EQ(f.prints, 5);
     EXPECT_EQ(window.sheetsGenerated(), 5);
     // The announcement is no part of the window a reader reviews.
     EXPECT_EQ(root->childCount(), 15);

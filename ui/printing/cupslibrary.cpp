@@ -45,10 +45,12 @@ CupsLibrary::CupsLibrary(const char* soName) {
               QUILLRUN_BIND(cupsStartDestDocument) && QUILLRUN_BIND(cupsWriteRequestData) &&
               QUILLRUN_BIND(cupsFinishDestDocument) && QUILLRUN_BIND(cupsCancelDestJob) &&
               QUILLRUN_BIND(cupsCheckDestSupported) && QUILLRUN_BIND(ippNewRequest) &&
-              QUILLRUN_BIND(ippAddString) && QUILLRUN_BIND(ippDelete) &&
-              QUILLRUN_BIND(ippFindAttribute) && QUILLRUN_BIND(ippGetInteger) &&
-              QUILLRUN_BIND(ippGetString) && QUILLRUN_BIND(cupsDoRequest) &&
-              QUILLRUN_BIND(cupsLastError) && QUILLRUN_BIND(cupsLastErrorString);
+              QUILLRUN_BIND(ippAddString) && QUILLRUN_BIND(ippAddStrings) &&
+              QUILLRUN_BIND(ippDelete) && QUILLRUN_BIND(ippFindAttribute) &&
+              QUILLRUN_BIND(ippGetInteger) && QUILLRUN_BIND(ippGetString) &&
+              QUILLRUN_BIND(ippGetCount) && QUILLRUN_BIND(ippGetBoolean) &&
+              QUILLRUN_BIND(cupsDoRequest) && QUILLRUN_BIND(cupsLastError) &&
+              QUILLRUN_BIND(cupsLastErrorString);
 #undef QUILLRUN_BIND
 }
 

@@ -52,10 +52,13 @@ public:
     decltype(&::cupsCheckDestSupported) cupsCheckDestSupported = nullptr;
     decltype(&::ippNewRequest) ippNewRequest = nullptr;
     decltype(&::ippAddString) ippAddString = nullptr;
+    decltype(&::ippAddStrings) ippAddStrings = nullptr;
     decltype(&::ippDelete) ippDelete = nullptr;
     decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
     decltype(&::ippGetInteger) ippGetInteger = nullptr;
     decltype(&::ippGetString) ippGetString = nullptr;
+    decltype(&::ippGetCount) ippGetCount = nullptr;
+    decltype(&::ippGetBoolean) ippGetBoolean = nullptr;
     decltype(&::cupsDoRequest) cupsDoRequest = nullptr;
     decltype(&::cupsLastError) cupsLastError = nullptr;
     decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/printing/cupslibrary.h"
 #include "ui/printing/deadline.h"
 #include "ui/printing/destinations.h"
+#include "ui/printing/destinationstate.h"
 #include "ui/printing/paper.h"
 #include "ui/printing/printrequest.h"
 #include "ui/printing/printsession.h"
@@ -216,6 +217,9 @@ PrintResult printOnDestination(const CupsLibrary& cups, Deadline& deadline,
     result.accepted = true;
     result.jobId = jobId;
     result.printer = printer;
+    // Taken; whether it prints or waits in the queue (a paused queue takes jobs too) is the
+    // destination's state, asked on this connection under the same deadline.
+    result.waits = askDestinationState(session, dest->name).wait();
     return result;
 }
 

@@ -61,17 +61,36 @@ struct PrintFailure {
 // stand in it exactly as given.
 QString describe(const PrintFailure& failure);
 
+// Why a job the print system took waits in its queue instead of printing, as the printer's
+// state said just after the job was taken: the queue is paused (stopped), the printer cannot be
+// reached, it is out of paper or of toner or ink, or it reports another fault (`reason`, the
+// print system's keyword for it).
+struct QueueWait {
+    enum class Why { None, Paused, Unreachable, OutOfPaper, OutOfMarker, Fault };
+    Why why = Why::None;
+    QString reason;
+
+    bool waits() const { return why != Why::None; }
+};
+
+// The wait in one sentence for the user, naming `printer`; empty for none.
+QString describe(const QueueWait& wait, const QString& printer);
+
 // What became of a print: taken by the print system (`jobId`, on `printer`), written to its
-// file, cancelled by the user before it was sent, or failed.
+// file, cancelled by the user before it was sent, or failed. A job taken may wait in its queue
+// (`waits`).
 struct PrintResult {
     bool accepted = false;
     int jobId = 0;
     QString printer;
     bool cancelled = false;
     PrintFailure failure;
+    QueueWait waits;
 
     // Why it failed, in words; empty when it did not.
     QString message() const { return describe(failure); }
+    // Why a job taken waits in its queue, in words; empty when it prints, or nothing is known.
+    QString note() const { return describe(waits, printer); }
 
     static PrintResult taken(int jobId, QString printer) {
         PrintResult result;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillrun {
@@ -19,6 +20,24 @@ bool isDevice(const QString& path) {
     }
     const QFileInfo target(path);
     return target.exists() && !target.isFile() && !target.isDir();
+}
+
+// What a file replaced had, for its successor (on the temporary file before it takes its place):
+// its mode whole (a read-only file stays read-only, as cp and editors keep it), and its owner and
+// group where this user may set them (root both, another user the group where it is one of theirs;
+// else the file is the user's own, as a new one is). Nothing of it fails the save: the file is then
+// written as a new one would be.
+void keepOwner(int file, const struct stat& old) {
+    if (::fchown(file, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(file, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither is this user's to give.
+    }
+}
+
+void keepMode(int file, int mode) {
+    if (mode >= 0 && ::fchmod(file, static_cast<mode_t>(mode)) != 0) {
+        // The temporary file's own mode stays.
+    }
 }
 
 } // namespace
@@ -53,6 +72,9 @@ PrintFailure SafeFileWrite::failure(qint64 needed) {
 }
 
 PrintFailure SafeFileWrite::open() {
+    struct stat old {};
+    const bool replaces = !intoDevice_ && ::stat(QFile::encodeName(path_).constData(), &old) == 0 &&
+                          S_ISREG(old.st_mode);
     const bool opened =
         isStandardOutput(path_)
             ? device_.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -60,6 +82,14 @@ PrintFailure SafeFileWrite::open() {
             : file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (!opened) {
         return failure(0);
+    }
+    // On the temporary file from the start: while it is written, it is no more open to others
+    // than the file it replaces. The mode after the owner, since a change of owner clears the
+    // set-user and set-group bits, and again before the commit, since a write may clear them.
+    if (replaces) {
+        keptMode_ = int(old.st_mode & 07777);
+        keepOwner(saved_.handle(), old);
+        keepMode(saved_.handle(), keptMode_);
     }
     return {};
 }
@@ -72,6 +102,9 @@ PrintFailure SafeFileWrite::write(const char* data, qint64 size) {
 }
 
 PrintFailure SafeFileWrite::commit() {
+    if (!intoDevice_) {
+        keepMode(saved_.handle(), keptMode_);
+    }
     if (!intoDevice_ && !saved_.commit()) {
         return failure(1);
     }

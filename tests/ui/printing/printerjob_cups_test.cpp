@@ -186,6 +186,33 @@ TEST_F(PrintThroughCups, AStoppedQueueStillTakesTheJob) {
     EXPECT_TRUE(waitForPrintedFile(cups_.outputFile));
 }
 
+// A job taken is said to wait where its queue is stopped, and only there.
+TEST_F(PrintThroughCups, AJobOnAStoppedQueueIsSaidToWaitThere) {
+    const struct {
+        const char* what;
+        bool stopped;
+        QueueWait::Why why;
+    } cases[] = {
+        {"stopped", true, QueueWait::Why::Paused},
+        {"started", false, QueueWait::Why::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(cups_.outputFile);
+        if (c.stopped) {
+            ASSERT_TRUE(runTool(QStringLiteral("cupsdisable"), {cups_.queue}));
+        }
+        const PrintResult result = printSheet();
+        ASSERT_TRUE(runTool(QStringLiteral("cupsenable"), {cups_.queue}));
+
+        EXPECT_TRUE(result.accepted) << result.message().toStdString();
+        EXPECT_EQ(result.waits.why, c.why) << result.note().toStdString();
+        EXPECT_EQ(result.note().contains(QStringLiteral("is paused")), c.stopped)
+            << result.note().toStdString();
+        EXPECT_TRUE(waitForPrintedFile(cups_.outputFile));
+    }
+}
+
 // Who names the default destination: the server, or the user over it.
 struct DestinationCase {
     const char* name;
