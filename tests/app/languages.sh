@@ -10,7 +10,15 @@ set -uo pipefail
 program=$(realpath -- "${1:?usage: languages.sh QUILLRUN}")
 work=$(mktemp -d /tmp/quillrun-languages.XXXXXX) || exit 1
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/run" && chmod 0700 "$work/run"
+mkdir -p "$work/run" "$work/locales" && chmod 0700 "$work/run"
+# The desktops' locales, built here as a desktop has them installed (a clean root has none but
+# C): where one is missing, the C library falls back on C, which Qt then says on stderr.
+for locale in de_DE en_US fr_FR ru_RU uk_UA; do
+    localedef -i "$locale" -f UTF-8 "$work/locales/$locale.UTF-8" 2>/dev/null || {
+        echo "skipped: localedef could not build $locale.UTF-8 (package locales)" >&2
+        exit 77
+    }
+done
 failed=0
 fail() {
     echo "FAIL  $*"
@@ -26,8 +34,8 @@ said() {
         shift
     done
     shift
-    env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work/run" "${settings[@]}" \
-        "$program" "$@" 2>&1
+    env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work/run" LOCPATH="$work/locales" \
+        "${settings[@]}" "$program" "$@" 2>&1
 }
 cyrillic() { grep -qP '[\x{0400}-\x{04FF}]' <<<"$1"; }
 

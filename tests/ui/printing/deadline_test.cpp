@@ -46,7 +46,8 @@ public:
         for (const Waiter& waiter : waiters) {
             // A waiter holds its lock from the moment it reads the time until it waits: once the
             // lock is taken here, it has either seen the new time or is waiting to be woken.
-            { const std::lock_guard held(*waiter.mutex); }
+            waiter.mutex->lock();
+            waiter.mutex->unlock();
             waiter.wake->notify_all();
         }
     }
