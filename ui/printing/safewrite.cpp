@@ -72,7 +72,7 @@ PrintFailure SafeFileWrite::failure(qint64 needed) {
 }
 
 PrintFailure SafeFileWrite::open() {
-    struct stat old {};
+    struct stat old = {};
     const bool replaces = !intoDevice_ && ::stat(QFile::encodeName(path_).constData(), &old) == 0 &&
                           S_ISREG(old.st_mode);
     const bool opened =

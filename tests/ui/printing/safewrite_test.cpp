@@ -103,7 +103,7 @@ TEST(ReplacedFile, KeepsItsModeAndTheOwnerAndGroupTheUserMaySet) {
         const QString failed = saveAs(c.savedBy, c.groups, path, "%PDF-1.4 new sheet");
 
         EXPECT_EQ(failed.isEmpty(), c.saves) << failed.toStdString();
-        struct stat saved {};
+        struct stat saved = {};
         ASSERT_EQ(stat(name.constData(), &saved), 0);
         EXPECT_EQ(saved.st_mode & 07777, c.mode) << std::oct << (saved.st_mode & 07777);
         EXPECT_EQ(saved.st_uid, c.kept.uid);
