@@ -2,6 +2,7 @@
 #include "app/platform.h"
 #include "app/program.h"
 #include "app/sheetbatch.h"
+#include "ui/printing/endsignals.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -77,6 +78,7 @@ int runWindows(const char* programName, const quillrun::QtArguments& qt) {
     QApplication::setOrganizationName(QStringLiteral("KESTOVAR"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestovar.Quillrun"));
     quillrun::installProgramFilters();
+    quillrun::hearEndSignalsInWindows();
 
     // The splash window loads first, and loads the main window hidden with its first sheet;
     // only then is the splash shown.
