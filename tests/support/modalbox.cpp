@@ -73,6 +73,11 @@ int answerModals(const std::function<void()>& action,
     poll.setInterval(PollMilliseconds);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
+        // A print's progress window is no modal one (the print holds every other window's
+        // input itself), but the one the user meets.
+        if (modal == nullptr) {
+            modal = qobject_cast<QProgressDialog*>(QApplication::activeWindow());
+        }
         if (modal == nullptr || !modal->isVisible()) {
             return;
         }

@@ -41,6 +41,12 @@ bool catchEndSignals() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : EndSignals) {
+        // A signal the program was started with ignored (SIGINT and a background job of a
+        // script, SIGHUP and nohup) stays ignored.
+        struct sigaction before = {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) {
+            continue;
+        }
         ::sigaction(signal, &action, nullptr);
     }
     return true;

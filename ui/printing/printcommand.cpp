@@ -122,7 +122,10 @@ private:
         dialog_.reset();
         dialog_ = std::make_unique<QProgressDialog>(text, translated("Cancel"), 0, pages_, window_);
         dialog_->setWindowTitle(BoxTitle);
-        dialog_->setWindowModality(Qt::WindowModal);
+        // The print's hold keeps input from every other window already; a modal window would
+        // also keep the window system's close of the main window from the program, which must
+        // give the print up.
+        dialog_->setWindowModality(Qt::NonModal);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
         dialog_->setMinimumDuration(0);

@@ -115,6 +115,20 @@ public:
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        // Ctrl+Q ends the program, from the print's progress window too: the print is given
+        // up, and the window it was pressed in (the progress window's parent, for that) closes.
+        if (isTheExitKey(*event) && receiver->isWidgetType()) {
+            // Taken as no shortcut, so that the key itself comes.
+            event->accept();
+            if (event->type() == QEvent::KeyPress && event->spontaneous()) {
+                QWidget* window = static_cast<QWidget*>(receiver)->window();
+                endAsked(window == held_.progress && window->parentWidget() != nullptr
+                             ? window->parentWidget()->window()
+                             : window);
+            }
+            // A key come back from a screen reader was heard already.
+            return true;
+        }
         if (isForTheProgressWindow(receiver)) {
             return false;
         }
@@ -122,16 +136,6 @@ protected:
             static_cast<QWidget*>(receiver)->isWindow()) {
             endAsked(static_cast<QWidget*>(receiver));
             event->ignore();
-            return true;
-        }
-        if (isTheExitKey(*event) && receiver->isWidgetType()) {
-            if (event->type() == QEvent::KeyPress && !event->spontaneous()) {
-                // The same key come back from a screen reader: it was heard already.
-                return true;
-            }
-            if (event->type() == QEvent::KeyPress) {
-                endAsked(static_cast<QWidget*>(receiver)->window());
-            }
             return true;
         }
         if (isKeyFromTheKeyboard(*event) && QAccessible::isActive()) {
