@@ -122,6 +122,8 @@ private:
         dialog_.reset();
         dialog_ = std::make_unique<QProgressDialog>(text, translated("Cancel"), 0, pages_, window_);
         dialog_->setWindowTitle(BoxTitle);
+        // What tells it from the program's boxes, which have the same title.
+        dialog_->setWindowRole(QStringLiteral("print-progress"));
         // The print's hold keeps input from every other window already; a modal window would
         // also keep the window system's close of the main window from the program, which must
         // give the print up.
