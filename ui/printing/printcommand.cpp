@@ -1,6 +1,7 @@
 #include "ui/printing/printcommand.h"
 
 #include "ui/accessibility/accessibility.h"
+#include "ui/accessibility/readerworkarounds.h"
 #include "ui/printing/printjobrunner.h"
 #include "ui/printing/safewrite.h"
 #include "ui/printing/sheetdocument.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -201,8 +203,14 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
     } else if (!result.accepted) {
         reportPrintFailure(window, result.message(), request, askFileName);
     } else if (toFile) {
-        // Nothing on the screen changes: a reader's user hears that the file is there.
-        announce(window, savedMessage(request));
+        // Nothing on the screen changes: a reader's user hears that the file is there, once the
+        // window is back from the dialog the save came from.
+        QTimer::singleShot(AfterDialogAnnouncementDelayMs, window,
+                           [window = QPointer<QWidget>(window), text = savedMessage(request)] {
+                               if (window != nullptr) {
+                                   announce(window, text);
+                               }
+                           });
     }
     return result;
 }
