@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/sheetbatch.h"
 #include "app/translations.h"
+#include "ui/printing/endsignals.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -79,6 +80,7 @@ int runWindows(const char* programName, const quillrun::QtArguments& qt) {
     quillrun::installTranslations();
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestovar.Quillrun"));
     quillrun::installProgramFilters();
+    quillrun::hearEndSignalsInWindows();
 
     // The splash window loads first, and loads the main window hidden with its first sheet;
     // only then is the splash shown.

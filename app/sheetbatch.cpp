@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/translations.h"
+#include "ui/printing/endsignals.h"
 #include "ui/printing/printpath.h"
 #include "ui/printing/printrequest.h"
 #include "ui/printing/sheetdocument.h"
@@ -49,7 +50,16 @@ int runSheetBatch(const CommandLine& command, const char* programName) {
                          : PrintTarget::printer(command.printer);
     request.colours = QGuiApplication::palette();
     PrintControl control;
-    const PrintResult result = carryOut(request, control);
+    PrintResult result;
+    {
+        // SIGINT, SIGTERM and SIGHUP give the work up (its job cancelled, no file written), and
+        // the program then ends by the signal, as it would have without the work.
+        const EndSignalWatch endSignals([&control](int) { control.cancel(); });
+        result = carryOut(request, control);
+        if (endSignals.signal() != 0) {
+            endBySignal(endSignals.signal());
+        }
+    }
     if (!result.accepted) {
         // One line, whatever the names in it hold.
         std::fprintf(stderr, "quillrun: %s\n",

@@ -3,8 +3,8 @@
 # with-openbox.sh), on servers that misbehave (tests/ui/printing/fakes/fakeprintserver.py): while
 # the print waits for its deadline the window is painted again when uncovered and answers the
 # window manager's ping, takes no click or key (none is carried out afterwards either), and a
-# close asked for meanwhile ends the program once the print has settled, with status 0 and no
-# box; a job that the print system took before the close still prints.
+# close asked for meanwhile gives the print up and ends the program within 2 s, with status 0
+# and no box; a job that the print system had printed before the close stays printed.
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/lib.sh"
 e2e_init "$@"
@@ -58,32 +58,49 @@ alive_during_the_hold() {
     e2e_equal "$what: the print is still held meanwhile" "" "$(boxes)"
 }
 
+# The print's progress window has the boxes' title; its window role tells it apart.
+is_progress() {
+    xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | grep -q '"print-progress"'
+}
+
 boxes() {
     local w
     for w in $(e2e_windows "$pid"); do
-        [[ $(e2e_caption "$w") =~ $box_regex ]] && echo "$w"
+        [[ $(e2e_caption "$w") =~ $box_regex ]] && ! is_progress "$w" && echo "$w"
     done
 }
 
-# ends_after_the_hold WHAT CLICKED: the program ends once the print's deadline has passed, not
-# before, with status 0, and without a box on the way.
-ends_after_the_hold() {
-    local what=$1 clicked=$2 box_seen= ended elapsed_ms
+# wait_box SECONDS: prints the id of a box of the program as soon as there is one.
+wait_box() {
+    local deadline box
+    deadline=$(e2e_deadline "$1")
+    while e2e_before "$deadline"; do
+        box=$(boxes | head -n 1)
+        [[ -n $box ]] && echo "$box" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# ends_soon_after_the_close WHAT CLOSED: the program gives the print up and ends within 2 s of
+# the close, long before the print's deadline, with status 0, and without a box on the way.
+ends_soon_after_the_close() {
+    local what=$1 closed=$2 box_seen= ended elapsed_ms
     while e2e_running "$pid"; do
         [[ -n $(boxes) ]] && box_seen=1
-        ((${EPOCHREALTIME//[!0-9]/} - clicked < (deadline_s + 10) * 1000000)) || break
+        ((${EPOCHREALTIME//[!0-9]/} - closed < (deadline_s + 10) * 1000000)) || break
         sleep 0.05
     done
     ended=${EPOCHREALTIME//[!0-9]/}
     if ! e2e_wait_exit "$pid" 1; then
-        e2e_fail "$what ends the program once the print settles" "still running $((deadline_s + 10)) s after the click"
+        e2e_fail "$what ends the program" "still running $((deadline_s + 10)) s after the close"
         return
     fi
-    elapsed_ms=$(((ended - clicked) / 1000))
-    if ((elapsed_ms >= (deadline_s - 1) * 1000 && elapsed_ms <= (deadline_s + 2) * 1000)); then
-        e2e_pass "$what ends the program right after the print's deadline (${elapsed_ms} ms after the click)"
+    elapsed_ms=$(((ended - closed) / 1000))
+    if ((elapsed_ms <= 2000)); then
+        e2e_pass "$what ends the program within 2 s of the close (${elapsed_ms} ms)"
     else
-        e2e_fail "$what ends the program right after the print's deadline" "${elapsed_ms} ms after the click"
+        e2e_fail "$what ends the program within 2 s of the close" "${elapsed_ms} ms after the close"
     fi
     e2e_equal "$what: the program ends with status 0" 0 "$E2E_STATUS"
     e2e_equal "$what: no box on the way" "" "$box_seen"
@@ -95,10 +112,9 @@ e2e_start_main CUPS_SERVER="$fake_address"
 pid=$E2E_PID main=$E2E_MAIN
 e2e_shot "$pid" "$main" "$E2E_WORK/before.ppm" || e2e_abort "a screenshot of the main window"
 e2e_click "$main" "${E2E_PRINTING_AT[@]}"
-clicked=${EPOCHREALTIME//[!0-9]/}
-sleep 0.5
-alive_during_the_hold "held by a silent server"
-# Every command the window has, by mouse and by key, and what a wheel or a right click could do.
+sleep 0.3
+# Every command the window has, by mouse and by key, and what a wheel or a right click could do,
+# while the window is the active one: before the wait is shown (after 2 s).
 e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 e2e_click_again "$main" "${E2E_GENERATE_NEW_AT[@]}"
 e2e_click_again "$main" "${E2E_PRINTING_AT[@]}"
@@ -107,8 +123,9 @@ xdotool click 3 click 4 click 5
 xdotool key --clearmodifiers ctrl+n ctrl+p ctrl+s space Return
 e2e_click_again "$main" "${E2E_EXIT_AT[@]}"
 e2e_settle
+alive_during_the_hold "held by a silent server"
 e2e_equal "the held window keeps its caption" "$E2E_DESIGN_CAPTION" "$(e2e_caption "$main")"
-if box=$(e2e_wait_window "$pid" "$box_regex" $((deadline_s + 5))); then
+if box=$(wait_box $((deadline_s + 5))); then
     e2e_pass "the print ends in its failure box"
     xdotool windowfocus --sync "$box" key Return
     e2e_check "Return closes the box" e2e_wait_no_window "$pid" "$box_regex" 5
@@ -133,13 +150,11 @@ fake_server trickle || e2e_abort "the trickle server starts"
 e2e_start_main CUPS_SERVER="$fake_address"
 pid=$E2E_PID main=$E2E_MAIN
 e2e_click "$main" "${E2E_PRINTING_AT[@]}"
-clicked=${EPOCHREALTIME//[!0-9]/}
 sleep 0.5
 alive_during_the_hold "held by a trickling server"
+closed=${EPOCHREALTIME//[!0-9]/}
 xclient close "$main"
-sleep 0.5
-e2e_equal "the window stays until the print settles" "$main" "$(e2e_windows "$pid")"
-ends_after_the_hold "the close asked for during the print" "$clicked"
+ends_soon_after_the_close "the close asked for during the print" "$closed"
 
 e2e_section "a job the print system took, its answer withheld: Alt+F4 during the print"
 completed_jobs() { lpstat -W completed -o "$QUILLRUN_PRINT_QUEUE" 2>/dev/null | wc -l; }
@@ -149,13 +164,13 @@ fake_server withhold || e2e_abort "the withhold server starts"
 e2e_start_main CUPS_SERVER="$fake_address"
 pid=$E2E_PID main=$E2E_MAIN
 e2e_click "$main" "${E2E_PRINTING_AT[@]}"
-clicked=${EPOCHREALTIME//[!0-9]/}
 # The sheet reaches the print system at once; only its answer is withheld.
 sleep 2
 xdotool windowactivate --sync "$main" 2>/dev/null
+closed=${EPOCHREALTIME//[!0-9]/}
 xdotool key --clearmodifiers alt+F4
-ends_after_the_hold "Alt+F4 during the print" "$clicked"
-e2e_check "the job taken before the close prints" "$here/../support/wait-print.sh" 30
+ends_soon_after_the_close "Alt+F4 during the print" "$closed"
+e2e_check "the job printed before the close stays printed" "$here/../support/wait-print.sh" 30
 e2e_equal "one job completed in the queue" 1 $(($(completed_jobs) - jobs_before))
 if [[ -s $QUILLRUN_PRINT_OUT ]]; then
     cp "$QUILLRUN_PRINT_OUT" "$E2E_WORK/withheld.pdf"

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -72,6 +73,11 @@ int answerModals(const std::function<void()>& action,
     poll.setInterval(PollMilliseconds);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
+        // A print's progress window is no modal one (the print holds every other window's
+        // input itself), but the one the user meets.
+        if (modal == nullptr) {
+            modal = qobject_cast<QProgressDialog*>(QApplication::activeWindow());
+        }
         if (modal == nullptr || !modal->isVisible()) {
             return;
         }
@@ -80,7 +86,9 @@ int answerModals(const std::function<void()>& action,
             shownFor.start();
         }
         if (modal == answered) {
-            if (shownFor.hasExpired(LeftOpenMilliseconds)) {
+            // A print's progress window is the program's to close, once the print has settled.
+            if (shownFor.hasExpired(LeftOpenMilliseconds) &&
+                qobject_cast<QProgressDialog*>(modal) == nullptr) {
                 ADD_FAILURE() << "the window \"" << modal->windowTitle().toStdString()
                               << "\" is still open after its answer; closed";
                 modal->close();

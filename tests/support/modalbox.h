@@ -49,7 +49,8 @@ SeenBox answerModalBox(const std::function<void()>& action);
 // answers it; returns how many were answered. A window is handed over once it is the active
 // window, as a user would find it. A modal window left over when the steps run out is closed,
 // and so is one still open 10 s after its step (a failure of the test), so that a test never
-// hangs on a window it did not expect.
+// hangs on a window it did not expect; but a print's progress window that a step leaves open
+// stays until the print closes it.
 int answerModals(const std::function<void()>& action,
                  std::vector<std::function<void(QWidget*)>> steps);
 

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -276,6 +277,9 @@ const Row Rows[] = {
 // What the user met between the click and the end of the print.
 struct Seen {
     bool box = false;
+    bool progress = false;
+    QString progressText;
+    qint64 progressAfterMilliseconds = 0;
     QString text;
     QStringList buttons;
     qint64 heldMilliseconds = 0;
@@ -323,6 +327,14 @@ protected:
         QElapsedTimer clock;
         // The one box the print may show: what it says and offers, seen as it opens, then OK.
         const auto answer = [&](QWidget* modal) {
+            // A wait the print system makes long shows the print's progress, with Cancel: the
+            // user waits on.
+            if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
+                seen.progress = true;
+                seen.progressText = progress->labelText();
+                seen.progressAfterMilliseconds = clock.elapsed();
+                return;
+            }
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (box == nullptr) {
                 modal->close();
@@ -338,7 +350,7 @@ protected:
             box->done(QMessageBox::Ok);
         };
         clock.start();
-        test::answerModals([&] { click({140, 70}); }, {answer});
+        test::answerModals([&] { click({140, 70}); }, {answer, answer});
         if (!seen.box) {
             seen.heldMilliseconds = clock.elapsed();
         }
@@ -399,6 +411,12 @@ TEST_P(PrintRow, PrintsOrSaysTheTruthWithinTheDeadline) {
     EXPECT_LE(seen.heldMilliseconds, PrintDeadlineSeconds * 1000 + SlackMilliseconds);
     if (row.waitsOutTheDeadline) {
         EXPECT_GE(seen.heldMilliseconds, PrintDeadlineSeconds * 1000 - SlackMilliseconds);
+        // A sheet draws at once: the one window before the box is the wait, said after some
+        // two seconds of it, with Cancel.
+        EXPECT_TRUE(seen.progress) << "the wait is shown";
+        EXPECT_EQ(seen.progressText, QStringLiteral("Waiting for the print system\u2026"));
+        EXPECT_GE(seen.progressAfterMilliseconds, 2000);
+        EXPECT_LT(seen.progressAfterMilliseconds, 3500);
     } else {
         EXPECT_LT(seen.heldMilliseconds, PrintDeadlineSeconds * 1000 - SlackMilliseconds);
     }

@@ -21,6 +21,12 @@ namespace quillrun {
 // still at once for the user.
 constexpr int FocusArrivalDelayMs = 300;
 
+// A saved file is confirmed this long after the save: the save comes from a dialog that has just
+// closed (the file dialog, the print dialog), and Orca 43 presents the window that takes the
+// focus back first and drops a notification of it that comes meanwhile, unsaid. Twice the focus
+// delay leaves the window's own news room to go first.
+constexpr int AfterDialogAnnouncementDelayMs = 2 * FocusArrivalDelayMs;
+
 // A menu opened from the keyboard puts its first command under the highlight this long after it
 // opens. Orca takes some 50 ms to present a menu that opens, and drops the menu unsaid if it
 // hears of the highlight meanwhile; four times that leaves room on a busy machine and is still

@@ -26,7 +26,8 @@ const DeadlineClock& DeadlineClock::steady() {
 }
 
 Deadline::Deadline(DeadlineClock::duration limit, const DeadlineClock& clock)
-    : clock_(clock), end_(clock.now() + limit), watchdog_([this] { watchdog(); }) {}
+    : clock_(clock), end_(clock.now() + limit), runningSince_(clock.now()),
+      watchdog_([this] { watchdog(); }) {}
 
 Deadline::~Deadline() {
     {
@@ -42,8 +43,32 @@ bool Deadline::passed() const {
     return passedLocked();
 }
 
+void Deadline::breakOff() {
+    {
+        const std::lock_guard lock(mutex_);
+        brokenOff_ = true;
+    }
+    wake_.notify_all();
+}
+
+bool Deadline::brokenOff() const {
+    const std::lock_guard lock(mutex_);
+    return brokenOff_;
+}
+
+DeadlineClock::duration Deadline::waitingFor() const {
+    const std::lock_guard lock(mutex_);
+    if (paused_ || brokenOff_) {
+        return DeadlineClock::duration::zero();
+    }
+    return std::max(DeadlineClock::duration::zero(), clock_.now() - runningSince_);
+}
+
 int Deadline::remainingMilliseconds() const {
     const std::lock_guard lock(mutex_);
+    if (brokenOff_) {
+        return 0;
+    }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         paused_ ? leftWhenPaused_ : end_ - clock_.now());
     return std::max(0, int(left.count()));
@@ -84,6 +109,7 @@ bool Deadline::setRunning(bool running) {
         const DeadlineClock::time_point now = clock_.now();
         if (running) {
             end_ = now + leftWhenPaused_;
+            runningSince_ = now;
         } else {
             leftWhenPaused_ = std::max(DeadlineClock::duration::zero(), end_ - now);
         }
@@ -94,16 +120,18 @@ bool Deadline::setRunning(bool running) {
 }
 
 bool Deadline::passedLocked() const {
-    return !paused_ && clock_.now() >= end_;
+    return brokenOff_ || (!paused_ && clock_.now() >= end_);
 }
 
 void Deadline::watchdog() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        if (paused_) {
-            wake_.wait(lock);
-        } else if (!passedLocked()) {
-            clock_.waitUntil(lock, wake_, end_);
+        if (!passedLocked()) {
+            if (paused_) {
+                wake_.wait(lock);
+            } else {
+                clock_.waitUntil(lock, wake_, end_);
+            }
         } else {
             gaveUp_ = true;
             for (const Watched& watched : watched_) {

@@ -56,6 +56,16 @@ public:
     // Whether a wait gave up because of the deadline, or the watchdog broke off the connections.
     bool gaveUp() const { return gaveUp_; }
 
+    // Ends the deadline now, from any thread: the user gave up the print. The connections it
+    // watches are broken off at once, even while the clock stands still, and from then on it
+    // counts as passed.
+    void breakOff();
+    bool brokenOff() const;
+    // How long the print system has kept the print waiting in one stretch: the time since the
+    // clock last started to run; zero while it stands still.
+    DeadlineClock::duration waitingFor() const;
+    const DeadlineClock& clock() const { return clock_; }
+
     // While one lives, the deadline's clock stands still.
     class Pause {
     public:
@@ -119,8 +129,10 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     DeadlineClock::time_point end_;
+    DeadlineClock::time_point runningSince_;
     DeadlineClock::duration leftWhenPaused_{};
     bool paused_ = false;
+    bool brokenOff_ = false;
     bool stopping_ = false;
     std::vector<Watched> watched_;
     std::atomic<bool> gaveUp_ = false;

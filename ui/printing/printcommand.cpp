@@ -1,20 +1,25 @@
 #include "ui/printing/printcommand.h"
 
+#include "ui/accessibility/accessibility.h"
+#include "ui/accessibility/readerworkarounds.h"
 #include "ui/printing/printjobrunner.h"
 #include "ui/printing/safewrite.h"
 #include "ui/printing/sheetdocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace quillrun {
@@ -44,6 +49,9 @@ void showMessage(QWidget* parent, const QString& message) {
 
 } // namespace
 
+// How long the print system may keep a print waiting before the wait is shown and said.
+constexpr std::chrono::milliseconds PrintSystemWaitShown{2000};
+
 bool saveSheetAsPdf(QWidget* parent, const PrintRequest& request, const AskFileName& askFileName) {
     const QString path = askFileName(parent, suggestedPdfPath());
     if (path.isEmpty()) {
@@ -56,8 +64,15 @@ bool saveSheetAsPdf(QWidget* parent, const PrintRequest& request, const AskFileN
 
 namespace {
 
-// How far the drawing of a long print has got, with Cancel, once the drawing has lasted long
-// enough to be worth watching: a print of a sheet or two never shows it.
+QString translated(const char* text) {
+    return QCoreApplication::translate("PrintCommand", text);
+}
+
+// How far a long print has got, with Cancel: once the drawing has lasted long enough to be worth
+// watching (a print of a sheet or two never shows it), and once the print system has kept the
+// print waiting for a while, which is said as news: the window comes anew with it, so that a
+// screen reader presents it as it appears. The window stays until the print has settled, so that
+// Cancel is at hand while the sheets are sent too.
 class PrintProgress {
 public:
     PrintProgress(QWidget* window, PrintControl& control, int pages, HeldRequests& held)
@@ -74,39 +89,56 @@ private:
     static constexpr int ShowAfterMilliseconds = 500;
 
     void update() {
-        const int drawn = control_.pagesDrawn();
-        if (control_.cancelled() || drawn >= pages_) {
+        if (control_.cancelled()) {
             dialog_.reset();
             poll_.stop();
             return;
         }
-        if (!control_.drawingStarted()) {
-            return;
-        }
-        if (!drawing_.isValid()) {
+        const int drawn = control_.pagesDrawn();
+        const bool drawing = control_.drawingStarted() && drawn < pages_;
+        const bool waiting = control_.printSystemWait() >= PrintSystemWaitShown;
+        if (drawing && !drawing_.isValid()) {
             drawing_.start();
         }
-        if (!dialog_ && drawing_.elapsed() >= ShowAfterMilliseconds) {
-            dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0,
-                                                        pages_, window_);
-            dialog_->setWindowTitle(BoxTitle);
-            dialog_->setWindowModality(Qt::WindowModal);
-            dialog_->setAutoClose(false);
-            dialog_->setAutoReset(false);
-            dialog_->setMinimumDuration(0);
-            // Its Cancel button, its close button and its Escape shortcut give canceled(); an
-            // Escape that reaches it before it is the active window rejects it instead.
-            QObject::connect(dialog_.get(), &QProgressDialog::canceled,
-                             [this] { control_.cancel(); });
-            QObject::connect(dialog_.get(), &QDialog::rejected, [this] { control_.cancel(); });
-            held_.progress = dialog_.get();
+        QString text;
+        if (waiting) {
+            text = translated("Waiting for the print system\u2026");
+        } else if (drawing) {
+            text = translated("Drawing sheet %1 of %2\u2026").arg(drawn + 1).arg(pages_);
+        } else if (dialog_) {
+            text = dialog_->labelText();
+        }
+        if (waiting && !waitSaid_) {
+            waitSaid_ = true;
+            show(text);
+        } else if (!dialog_ && drawing && drawing_.elapsed() >= ShowAfterMilliseconds) {
+            show(text);
         }
         if (dialog_) {
-            dialog_->setLabelText(QStringLiteral("Drawing sheet %1 of %2\u2026")
-                                      .arg(std::min(drawn + 1, pages_))
-                                      .arg(pages_));
+            dialog_->setLabelText(text);
             dialog_->setValue(drawn);
         }
+    }
+
+    void show(const QString& text) {
+        dialog_.reset();
+        dialog_ = std::make_unique<QProgressDialog>(text, translated("Cancel"), 0, pages_, window_);
+        dialog_->setWindowTitle(BoxTitle);
+        // What tells it from the program's boxes, which have the same title.
+        dialog_->setWindowRole(QStringLiteral("print-progress"));
+        // The print's hold keeps input from every other window already; a modal window would
+        // also keep the window system's close of the main window from the program, which must
+        // give the print up.
+        dialog_->setWindowModality(Qt::NonModal);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        dialog_->setMinimumDuration(0);
+        // Its Cancel button, its close button and its Escape shortcut give canceled(); an
+        // Escape that reaches it before it is the active window rejects it instead.
+        QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { control_.cancel(); });
+        QObject::connect(dialog_.get(), &QDialog::rejected, [this] { control_.cancel(); });
+        held_.progress = dialog_.get();
+        dialog_->setValue(control_.pagesDrawn());
     }
 
     QWidget* window_;
@@ -115,8 +147,19 @@ private:
     HeldRequests& held_;
     QTimer poll_;
     QElapsedTimer drawing_;
+    bool waitSaid_ = false;
     std::unique_ptr<QProgressDialog> dialog_;
 };
+
+// What a screen reader's user hears of a saved file: how much went into it, and its name.
+QString savedMessage(const PrintRequest& request) {
+    const QString name = QFileInfo(request.target.name).fileName();
+    const int pages = request.pages();
+    return pages == 1 ? translated("Saved the sheet to %1").arg(name)
+                      : QCoreApplication::translate("PrintCommand", "Saved %n sheets to %1",
+                                                    nullptr, pages)
+                            .arg(name);
+}
 
 } // namespace
 
@@ -134,11 +177,17 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
         // The print thread draws the pages and hands them to the print system or the file,
         // while the window goes on painting itself.
         PrintControl control;
+        // A close, Ctrl+Q or an ending signal gives the print up at once: the drawing stops and
+        // the job goes.
+        held.stop = [&control] {
+            control.cancel();
+        };
         const PrintProgress progress(window, control, request.pages(), held);
         result = runPrintJob([&] { return carryOut(request, control, print); }, held);
+        held.stop = nullptr;
     }
-    // The user asked to leave meanwhile: the program ends now, whatever became of the print,
-    // without a box to answer first. A job that the print system took still prints.
+    // The user asked to leave meanwhile: the program ends now, the print given up, without a
+    // box to answer first. A job that the print system took before still prints.
     if (held.closed) {
         held.closed->close();
         return result;
@@ -153,6 +202,15 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
         showMessage(window, result.message());
     } else if (!result.accepted) {
         reportPrintFailure(window, result.message(), request, askFileName);
+    } else if (toFile) {
+        // Nothing on the screen changes: a reader's user hears that the file is there, once the
+        // window is back from the dialog the save came from.
+        QTimer::singleShot(AfterDialogAnnouncementDelayMs, window,
+                           [window = QPointer<QWidget>(window), text = savedMessage(request)] {
+                               if (window != nullptr) {
+                                   announce(window, text);
+                               }
+                           });
     }
     return result;
 }

@@ -179,16 +179,24 @@ PrintResult printOnDestination(const CupsLibrary& cups, Deadline& deadline,
         const Deadline::Pause drawing(deadline);
         end = writeSheetDocument(request, sheetPageLayout(paper.size), stream, control);
     }
-    if (end == DocumentEnd::Cancelled) {
+    // A cancel also breaks off a write the print system was slow to take, and the wait for its
+    // answer: the job goes, whatever of its document the print system has.
+    const auto abandoned = [&] {
         session.abandonJob(dest.get(), jobId);
         PrintResult cancelled;
         cancelled.cancelled = true;
         cancelled.printer = printer;
         return cancelled;
+    };
+    if (end == DocumentEnd::Cancelled || control.cancelled()) {
+        return abandoned();
     }
     const bool sheetsSent = end == DocumentEnd::Written;
     // The answer is read also when the transfer broke off: it says why.
     const ipp_status_t status = cups.cupsFinishDestDocument(session.http(), dest.get(), info.get());
+    if (control.cancelled()) {
+        return abandoned();
+    }
     if (session.lost()) {
         switch (session.askAboutJob(dest.get(), jobId)) {
         case PrintSession::JobFate::HoldsTheSheets:
@@ -201,7 +209,10 @@ PrintResult printOnDestination(const CupsLibrary& cups, Deadline& deadline,
         }
         case PrintSession::JobFate::Unknown:
             if (!sheetsSent) {
-                return fail(session.lostBeforeTheSheets(printer));
+                // A job without its whole document would only wait in the queue.
+                PrintFailure failure = session.lostBeforeTheSheets(printer);
+                session.abandonJob(dest.get(), jobId);
+                return fail(failure);
             }
             // The print system may well have all the sheets and print them: a second print of
             // the user's would then print twice.
@@ -232,7 +243,20 @@ PrintResult printOnPrinter(const PrintRequest& request, PrintControl& control) {
 PrintResult printOnPrinter(const CupsLibrary& cups, const PrintRequest& request,
                            PrintControl& control) {
     Deadline deadline{std::chrono::seconds(PrintDeadlineSeconds)};
-    return printOnDestination(cups, deadline, request, control);
+    PrintResult result;
+    {
+        const PrintControl::Talking talking(control, deadline);
+        result = printOnDestination(cups, deadline, request, control);
+    }
+    // A cancel before the job was made breaks off whatever the print system was asked: that is
+    // no failure of the print system's.
+    if (control.cancelled() && !result.accepted && !result.cancelled) {
+        PrintResult cancelled;
+        cancelled.cancelled = true;
+        cancelled.printer = result.printer;
+        return cancelled;
+    }
+    return result;
 }
 
 } // namespace quillrun

@@ -1,10 +1,14 @@
 #include "ui/printing/printjobrunner.h"
 
+#include "ui/printing/endsignals.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
 #include <QWindow>
 #include <condition_variable>
@@ -37,6 +41,15 @@ bool isUserInput(const QEvent& event) {
     default:
         return false;
     }
+}
+
+// The key that ends the program (the main window's Exit): during a print it ends it too.
+bool isTheExitKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Q);
 }
 
 bool isKeyFromTheKeyboard(const QEvent& event) {
@@ -98,14 +111,30 @@ public:
     Filter(const Filter&) = delete;
     Filter& operator=(const Filter&) = delete;
 
+    HeldRequests& held() const { return held_; }
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        // Ctrl+Q ends the program, from the print's progress window too: the print is given
+        // up, and the window it was pressed in (the progress window's parent, for that) closes.
+        if (isTheExitKey(*event) && receiver->isWidgetType()) {
+            // Taken as no shortcut, so that the key itself comes.
+            event->accept();
+            if (event->type() == QEvent::KeyPress && event->spontaneous()) {
+                QWidget* window = static_cast<QWidget*>(receiver)->window();
+                endAsked(window == held_.progress && window->parentWidget() != nullptr
+                             ? window->parentWidget()->window()
+                             : window);
+            }
+            // A key come back from a screen reader was heard already.
+            return true;
+        }
         if (isForTheProgressWindow(receiver)) {
             return false;
         }
         if (event->type() == QEvent::Close && event->spontaneous() && receiver->isWidgetType() &&
             static_cast<QWidget*>(receiver)->isWindow()) {
-            held_.closed = static_cast<QWidget*>(receiver);
+            endAsked(static_cast<QWidget*>(receiver));
             event->ignore();
             return true;
         }
@@ -122,6 +151,17 @@ protected:
     }
 
 private:
+    // A close of `window` asked for: the print is given up now, and the window closes once it
+    // has settled.
+    void endAsked(QWidget* window) {
+        if (!held_.closed) {
+            held_.closed = window;
+        }
+        if (held_.stop) {
+            held_.stop();
+        }
+    }
+
     bool isForTheProgressWindow(QObject* receiver) const {
         QWidget* progress = held_.progress;
         if (progress == nullptr) {
@@ -171,6 +211,21 @@ void InputHold::begin(HeldRequests& held) {
     }
 }
 
+bool InputHold::endBySignal(int signal) {
+    if (filters_.empty()) {
+        return false;
+    }
+    // The outermost print is the one that ends the hold.
+    HeldRequests& held = filters_.front()->held();
+    if (held.signal == 0) {
+        held.signal = signal;
+    }
+    if (held.stop) {
+        held.stop();
+    }
+    return true;
+}
+
 void InputHold::end() {
     filters_.pop_back();
     if (filters_.empty()) {
@@ -196,32 +251,39 @@ PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& h
 
 void runHeld(const std::function<void()>& job, HeldRequests& held,
              const std::function<void()>& meanwhile) {
-    const InputHold::Scope holding(held);
-    QEventLoop loop;
     std::exception_ptr failure;
-    std::promise<void> finished;
-    PrintThread::instance().start([&] {
-        try {
-            job();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-        finished.set_value();
-    });
     std::exception_ptr failedMeanwhile;
-    if (meanwhile) {
-        try {
-            meanwhile();
-        } catch (...) {
-            failedMeanwhile = std::current_exception();
+    {
+        const InputHold::Scope holding(held);
+        QEventLoop loop;
+        std::promise<void> finished;
+        PrintThread::instance().start([&] {
+            try {
+                job();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+            finished.set_value();
+        });
+        if (meanwhile) {
+            try {
+                meanwhile();
+            } catch (...) {
+                failedMeanwhile = std::current_exception();
+            }
         }
+        // Painting, the window manager's pings and timers go on in here. Should the event loop
+        // be told to end regardless (the program ending), the print is still waited for: it is
+        // bounded by its own deadline.
+        loop.exec();
+        finished.get_future().wait();
     }
-    // Painting, the window manager's pings and timers go on in here. Should the event loop be
-    // told to end regardless (the program ending), the print is still waited for: it is bounded
-    // by its own deadline.
-    loop.exec();
-    finished.get_future().wait();
+    // The job has settled (a print given up has cancelled its job): the program ends as the
+    // signal asked, before anything else is shown.
+    if (held.signal != 0 && !InputHold::instance().holding()) {
+        endBySignal(held.signal);
+    }
     if (failedMeanwhile) {
         std::rethrow_exception(failedMeanwhile);
     }

@@ -13,21 +13,29 @@ class QWidget;
 namespace quillrun {
 
 // What the user asked of the program's windows while a print held them and that is carried out
-// once the print has settled: only a close, never a click or a key.
+// once the print has settled: only an end (a close, Ctrl+Q, an ending signal), never another
+// click or key. An end gives the print up at once, through `stop`.
 struct HeldRequests {
-    // The window the user asked to close (the window manager's close button or close key).
+    // The window the user asked to close (the window manager's close button or close key, or
+    // Ctrl+Q in it).
     QPointer<QWidget> closed;
+    // The ending signal that came meanwhile, or 0: the program ends by it once the print has
+    // settled.
+    int signal = 0;
+    // Gives up what runs: called on the window's thread when an end is asked for; nothing where
+    // it is empty, and the end waits for the work to end by itself.
+    std::function<void()> stop;
     // The print's own progress window, the one window that takes input during the print: its
     // Cancel button, its Escape key and its close button all cancel the print.
     QPointer<QWidget> progress;
 };
 
 // Runs `job` on the print thread and returns what it returned (or throws what it threw) once it
-// has ended; `meanwhile` runs on the calling thread as soon as the job has started. Meanwhile
-// the program's windows keep painting and answering the window manager, but take no input from
-// the user: every click, key, wheel turn, shortcut and context menu is dropped, not kept for
-// later. A close asked for meanwhile is kept in `held`, and the window stays open until the
-// caller carries it out.
+// has ended, or ends the program by an ending signal that came meanwhile; `meanwhile` runs on the
+// calling thread as soon as the job has started. Meanwhile the program's windows keep painting and
+// answering the window manager, but take no input from the user: every click, key, wheel turn,
+// shortcut and context menu is dropped, not kept for later. A close asked for meanwhile is kept in
+// `held`, and the window stays open until the caller carries it out.
 PrintResult runPrintJob(const std::function<PrintResult()>& job, HeldRequests& held,
                         const std::function<void()>& meanwhile = {});
 // The same for any work with the print system (listing its printers, say).
@@ -60,6 +68,10 @@ public:
 
     // Whether a print holds the windows at the moment: no command may start then.
     bool holding() const { return !filters_.empty(); }
+
+    // An ending signal came: while a print holds the windows, gives it up and keeps the signal
+    // for the end of the hold, when the program ends by it; returns whether it did.
+    bool endBySignal(int signal);
 
 signals:
     // A print has begun to hold the windows.

@@ -3,7 +3,11 @@
 #include "ui/printing/cupslibrary.h"
 #include "ui/printing/deadline.h"
 
+#include <chrono>
+#include <mutex>
 #include <sys/socket.h>
+#include <utility>
+#include <vector>
 
 namespace quillrun {
 
@@ -11,6 +15,45 @@ namespace {
 
 // libcups asks whether to go on waiting after every quiet spell of this length.
 constexpr double QuietSpellSeconds = 0.25;
+
+// The longest the cancel of a job that the print gave up may take, on a deadline of its own:
+// the print's own may be over (the user gave it up, or the print system kept it waiting), and
+// the program is about to go back to its window or to end.
+constexpr auto CancelTime = std::chrono::milliseconds(1000);
+
+// The jobs this program made and gave up but could not cancel (the print system did not
+// answer), each with the print system it is on: cancelled at the next connection to it.
+struct UnfinishedJob {
+    QString server;
+    int jobId;
+};
+std::mutex unfinishedMutex;
+std::vector<UnfinishedJob> unfinishedJobs;
+
+void rememberUnfinished(const QString& server, int jobId) {
+    const std::lock_guard lock(unfinishedMutex);
+    unfinishedJobs.push_back({server, jobId});
+}
+
+std::vector<int> takeUnfinished(const QString& server) {
+    const std::lock_guard lock(unfinishedMutex);
+    std::vector<int> jobs;
+    std::erase_if(unfinishedJobs, [&](const UnfinishedJob& job) {
+        if (job.server != server) {
+            return false;
+        }
+        jobs.push_back(job.jobId);
+        return true;
+    });
+    return jobs;
+}
+
+// Whether the print system answered a cancel: done, or the job is past cancelling (it ended, or
+// is gone).
+bool cancelAnswered(ipp_status_t status) {
+    return status <= IPP_STATUS_OK_EVENTS_COMPLETE || status == IPP_STATUS_ERROR_NOT_POSSIBLE ||
+           status == IPP_STATUS_ERROR_NOT_FOUND;
+}
 
 QString serverAddress(const CupsLibrary& cups) {
     const QString server = QString::fromUtf8(cups.cupsServer());
@@ -54,7 +97,21 @@ PrintSession::~PrintSession() {
 
 bool PrintSession::connect() {
     http_ = openConnection();
+    if (http_ != nullptr) {
+        cancelUnfinishedJobs();
+    }
     return http_ != nullptr;
+}
+
+void PrintSession::cancelUnfinishedJobs() {
+    for (const int jobId : takeUnfinished(address_)) {
+        ipp_t* request =
+            requestAbout(cups_, IPP_OP_CANCEL_JOB, "job-uri", "/jobs/" + QByteArray::number(jobId));
+        cups_.ippDelete(cups_.cupsDoRequest(http_, request, "/jobs/"));
+        if (lost() || !cancelAnswered(cups_.cupsLastError())) {
+            rememberUnfinished(address_, jobId);
+        }
+    }
 }
 
 bool PrintSession::lost() const {
@@ -132,29 +189,43 @@ void PrintSession::abandonJob(cups_dest_t* dest, int jobId) {
         close(http_);
         http_ = nullptr;
     }
-    const Deadline::Resume asking(deadline_);
-    if (http_t* again = openConnection()) {
-        cups_.cupsCancelDestJob(again, dest, jobId);
-        close(again);
+    // The print's deadline may be over: the cancel has a short one of its own.
+    Deadline cancelling(CancelTime, deadline_.clock());
+    bool cancelled = false;
+    if (http_t* again = openConnection(cancelling)) {
+        const ipp_status_t status = cups_.cupsCancelDestJob(again, dest, jobId);
+        cancelled = !cancelling.gaveUp() && cups_.httpError(again) == 0 && cancelAnswered(status);
+        close(again, cancelling);
+    }
+    if (!cancelled) {
+        rememberUnfinished(address_, jobId);
     }
 }
 
 http_t* PrintSession::openConnection() {
-    if (deadline_.passed()) {
+    return openConnection(deadline_);
+}
+
+http_t* PrintSession::openConnection(Deadline& deadline) {
+    if (deadline.passed()) {
         return nullptr;
     }
     http_t* http =
         cups_.httpConnect2(cups_.cupsServer(), cups_.ippPort(), nullptr, AF_UNSPEC,
-                           cups_.cupsEncryption(), 1, deadline_.remainingMilliseconds(), nullptr);
+                           cups_.cupsEncryption(), 1, deadline.remainingMilliseconds(), nullptr);
     if (http != nullptr) {
-        cups_.httpSetTimeout(http, QuietSpellSeconds, &Deadline::keepWaiting, &deadline_);
-        deadline_.watch(cups_, http);
+        cups_.httpSetTimeout(http, QuietSpellSeconds, &Deadline::keepWaiting, &deadline);
+        deadline.watch(cups_, http);
     }
     return http;
 }
 
 void PrintSession::close(http_t* http) {
-    deadline_.forget(http);
+    close(http, deadline_);
+}
+
+void PrintSession::close(http_t* http, Deadline& deadline) {
+    deadline.forget(http);
     cups_.httpClose(http);
 }
 

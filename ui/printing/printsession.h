@@ -47,14 +47,19 @@ public:
     // What became of a job whose answer was lost, asked on a connection of its own; a job that
     // never got its whole document is cancelled, since it would only wait in the queue.
     JobFate askAboutJob(cups_dest_t* dest, int jobId);
-    // Gives up a job whose document is being sent: the request in flight goes with this
-    // session's connection, and the job is cancelled on a connection of its own, so that
-    // nothing of it prints.
+    // Gives up a job whose document is being sent or was never whole: the request in flight
+    // goes with this session's connection, and the job is cancelled on a connection of its own
+    // within a short time of its own, so that nothing of it prints. Where the print system does
+    // not answer that, the job is cancelled at the next print's connection to it.
     void abandonJob(cups_dest_t* dest, int jobId);
 
 private:
     http_t* openConnection();
+    http_t* openConnection(Deadline& deadline);
     void close(http_t* http);
+    void close(http_t* http, Deadline& deadline);
+    // Cancels the jobs that earlier prints gave up and could not cancel on this print system.
+    void cancelUnfinishedJobs();
 
     const CupsLibrary& cups_;
     Deadline& deadline_;

@@ -2,6 +2,7 @@
 
 #include "sheet/sheetseries.h"
 #include "ui/page/sheetpage.h"
+#include "ui/printing/deadline.h"
 #include "ui/printing/printrequest.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,34 @@ QFont markFont() {
 }
 
 } // namespace
+
+void PrintControl::cancel() {
+    cancelled_ = true;
+    const std::lock_guard lock(deadlineMutex_);
+    if (deadline_ != nullptr) {
+        deadline_->breakOff();
+    }
+}
+
+std::chrono::milliseconds PrintControl::printSystemWait() const {
+    const std::lock_guard lock(deadlineMutex_);
+    return deadline_ == nullptr
+               ? std::chrono::milliseconds::zero()
+               : std::chrono::duration_cast<std::chrono::milliseconds>(deadline_->waitingFor());
+}
+
+PrintControl::Talking::Talking(PrintControl& control, Deadline& deadline) : control_(control) {
+    const std::lock_guard lock(control.deadlineMutex_);
+    control.deadline_ = &deadline;
+    if (control.cancelled_) {
+        deadline.breakOff();
+    }
+}
+
+PrintControl::Talking::~Talking() {
+    const std::lock_guard lock(control_.deadlineMutex_);
+    control_.deadline_ = nullptr;
+}
 
 DocumentStream::DocumentStream(Write write) : write_(std::move(write)) {
     open(QIODevice::WriteOnly);

@@ -5,19 +5,41 @@
 #include <QPageLayout>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 namespace quillrun {
 
+class Deadline;
 struct PrintRequest;
 
-// How a print and whoever waits for it meet while it runs: how far the drawing has got, and a
-// cancel that stops it at the next page. Shared between the thread that draws and the window's.
+// How a print and whoever waits for it meet while it runs: how far the drawing has got, how long
+// the print system has kept it waiting, and a cancel that stops the drawing at the next page and
+// breaks off a wait for the print system at once. Shared between the thread that draws and the
+// window's (or the one that hears the signals of the command line).
 class PrintControl {
 public:
-    void cancel() { cancelled_ = true; }
+    void cancel();
     bool cancelled() const { return cancelled_; }
+    // How long the print system has kept the print waiting in one stretch; zero while it does
+    // not (the pages are being drawn, or nothing is asked of it).
+    std::chrono::milliseconds printSystemWait() const;
+
+    // While one lives, the print talks to the print system under `deadline`, which a cancel
+    // ends at once; a cancel that came before breaks it off as it begins.
+    class Talking {
+    public:
+        Talking(PrintControl& control, Deadline& deadline);
+        ~Talking();
+        Talking(const Talking&) = delete;
+        Talking& operator=(const Talking&) = delete;
+
+    private:
+        PrintControl& control_;
+    };
+
     // Whether the drawing of the pages has begun, and how many are drawn so far.
     bool drawingStarted() const { return started_; }
     int pagesDrawn() const { return drawn_; }
@@ -29,6 +51,8 @@ private:
     std::atomic<bool> cancelled_ = false;
     std::atomic<bool> started_ = false;
     std::atomic<int> drawn_ = 0;
+    mutable std::mutex deadlineMutex_;
+    Deadline* deadline_ = nullptr;
 };
 
 // Where a document goes as it is written: each page, once drawn, is handed on to `write` (a

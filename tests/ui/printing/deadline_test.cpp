@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -266,9 +267,39 @@ TEST(Deadline, OnTheSteadyClockBreaksOffTheConnectionOnceTheTimeIsUp) {
     EXPECT_TRUE(deadline.gaveUp());
 }
 
+// A cancel breaks the connections off at once, while the clock stands still (the pages being
+// drawn) as while it runs, and the deadline counts as passed from then on.
+TEST(Deadline, ABreakOffEndsItAtOnceEvenWhileTheClockStandsStill) {
+    for (const bool drawing : {true, false}) {
+        SCOPED_TRACE(drawing ? "while drawing" : "while sending");
+        FakeClock clock;
+        SocketPair connection;
+        Deadline deadline(PrintLimit, clock);
+        deadline.watch(&connection, [&connection] { return connection.ours(); });
+        BlockedRead read(connection.ours());
+        std::optional<Deadline::Pause> pause;
+        if (drawing) {
+            pause.emplace(deadline);
+        }
+        clock.advance(1s);
+        EXPECT_TRUE(read.stillBlocked());
+        EXPECT_FALSE(deadline.brokenOff());
+        deadline.breakOff();
+        EXPECT_TRUE(read.returns()) << "without the clock moving on";
+        EXPECT_TRUE(deadline.brokenOff());
+        EXPECT_TRUE(deadline.passed());
+        EXPECT_EQ(deadline.remainingMilliseconds(), 0);
+        EXPECT_EQ(Deadline::keepWaiting(nullptr, &deadline), 0);
+        EXPECT_EQ(deadline.waitingFor(), DeadlineClock::duration::zero());
+        // A Resume after it (a write after the cancel) runs no clock back into life.
+        const Deadline::Resume sending(deadline);
+        EXPECT_TRUE(deadline.passed());
+    }
+}
+
 // What the print code asks of the deadline as the clock moves, stops and runs again.
 struct Step {
-    enum Kind { Advance, Pause, Resume, End, Expect } kind;
+    enum Kind { Advance, Pause, Resume, End, Expect, ExpectWaiting } kind;
     int milliseconds = 0;
     bool keepsWaiting = false;
 };
@@ -288,6 +319,11 @@ Step end() {
 // What remainingMilliseconds() and keepWaiting() answer.
 Step expect(int remaining, bool keepsWaiting) {
     return {Step::Expect, remaining, keepsWaiting};
+}
+
+// What waitingFor() answers: how long the print system has kept the print waiting in one stretch.
+Step expectWaiting(int milliseconds) {
+    return {Step::ExpectWaiting, milliseconds};
 }
 
 struct ClockCase {
@@ -329,6 +365,12 @@ TEST_P(DeadlineClockCase, AnswersAsTheClockRuns) {
                 << "at step " << stepNumber;
             EXPECT_EQ(deadline.gaveUp(), !step.keepsWaiting) << "at step " << stepNumber;
             break;
+        case Step::ExpectWaiting:
+            EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(deadline.waitingFor())
+                          .count(),
+                      step.milliseconds)
+                << "at step " << stepNumber;
+            break;
         }
     }
     while (!scopes.empty()) {
@@ -361,7 +403,35 @@ INSTANTIATE_TEST_SUITE_P(
                    end(), advance(1000), expect(13000, true)}},
         ClockCase{"ResumeWithoutPauseChangesNothing",
                   {resume(), advance(1000), expect(14000, true), end(), advance(1000),
-                   expect(13000, true)}}),
+                   expect(13000, true)}},
+        // The wait that the window shows: from the start, then each write of a page on its own,
+        // the drawing between them not counted; a stretch carries on through a nested Resume.
+        ClockCase{"WaitingCountsOneStretchOfTheRunningClock",
+                  {expectWaiting(0),
+                   advance(2500),
+                   expectWaiting(2500),
+                   pause(),
+                   expectWaiting(0),
+                   advance(5000),
+                   expectWaiting(0),
+                   resume(),
+                   advance(300),
+                   expectWaiting(300),
+                   resume(),
+                   advance(200),
+                   expectWaiting(500),
+                   end(),
+                   expectWaiting(500),
+                   end(),
+                   expectWaiting(0),
+                   resume(),
+                   advance(2100),
+                   expectWaiting(2100),
+                   expect(9900, true),
+                   end(),
+                   end(),
+                   advance(100),
+                   expectWaiting(100)}}),
     [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 } // namespace

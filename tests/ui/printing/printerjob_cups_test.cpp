@@ -7,11 +7,15 @@
 #include "ui/printing/sheetdocument.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <signal.h>
+#include <thread>
 
 namespace quillrun::test {
 namespace {
@@ -211,6 +215,40 @@ TEST_F(PrintThroughCups, AJobOnAStoppedQueueIsSaidToWaitThere) {
             << result.note().toStdString();
         EXPECT_TRUE(waitForPrintedFile(cups_.outputFile));
     }
+}
+
+// A print given up while the print system does not answer (stopped for a while) leaves its job
+// in the queue for the moment; the next print's connection to the same print system cancels it.
+TEST_F(PrintThroughCups, AJobGivenUpUnansweredIsCancelledAtTheNextConnection) {
+    const pid_t cupsd = pid_t(qEnvironmentVariableIntValue("QUILLRUN_CUPSD_PID"));
+    ASSERT_GT(cupsd, 0) << "with-cups.sh names its cupsd";
+    PrintRequest many;
+    many.sheets = PrintRequest::MostSheets;
+    PrintControl control;
+    PrintResult result;
+    std::thread print([&] { result = printOnPrinter(many, control); });
+    QElapsedTimer waited;
+    waited.start();
+    while (!control.drawingStarted() && waited.elapsed() < 10000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const bool started = control.drawingStarted();
+    ASSERT_EQ(::kill(cupsd, SIGSTOP), 0);
+    control.cancel();
+    print.join();
+    ASSERT_EQ(::kill(cupsd, SIGCONT), 0);
+    ASSERT_TRUE(started) << "the job was made and its sheets begun";
+    EXPECT_TRUE(result.cancelled);
+
+    const QString left = pendingJobs();
+    const QString job = left.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    ASSERT_TRUE(job.startsWith(cups_.queue + QLatin1Char('-'))) << left.toStdString();
+
+    const PrintResult next = printSheet();
+    EXPECT_TRUE(next.accepted) << next.message().toStdString();
+    EXPECT_TRUE(waitForPrintedFile(cups_.outputFile));
+    const QStringList after = pendingJobs().split(QRegularExpression(QStringLiteral("\\s+")));
+    EXPECT_FALSE(after.contains(job)) << "still in the queue: " << job.toStdString();
 }
 
 // Who names the default destination: the server, or the user over it.

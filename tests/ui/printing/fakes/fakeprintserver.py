@@ -13,6 +13,8 @@ MODE is one of
             document of a Print-Job or Send-Document request
   withhold  a proxy to the cupsd at --upstream that passes the whole document on but never
             passes on cupsd's answer to it
+  slowread  a proxy to the cupsd at --upstream that reads what the client sends at 256 KiB/s,
+            as a print server on a slow link does: a document of many sheets takes seconds
 The server listens on a free port of 127.0.0.1 and writes that port to --port-file once it
 listens.
 """
@@ -27,6 +29,8 @@ DOCUMENT_OPERATIONS = {0x0002, 0x0006}  # Print-Job, Send-Document
 TRICKLE_SECONDS = 3
 DRIP_SECONDS = 0.2
 CUT_AFTER_BYTES = 16 * 1024
+SLOW_READ_BYTES_PER_SECOND = 256 * 1024
+SLOW_READ_PIECE = 8 * 1024
 
 
 class RequestWatcher:
@@ -170,9 +174,14 @@ def serve_proxy(client, args):
         close(client)
 
     threading.Thread(target=to_client, daemon=True).start()
+    if args.mode == "slowread":
+        # A small receive buffer, so that the client's writes wait on the slow reads.
+        client.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, SLOW_READ_PIECE)
     while True:
+        if args.mode == "slowread":
+            time.sleep(SLOW_READ_PIECE / SLOW_READ_BYTES_PER_SECOND)
         try:
-            data = client.recv(65536)
+            data = client.recv(SLOW_READ_PIECE if args.mode == "slowread" else 65536)
         except OSError:
             break
         if not data:
@@ -197,12 +206,12 @@ def serve_proxy(client, args):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("mode", choices=["silent", "trickle", "drip", "cut", "withhold"])
+    parser.add_argument("mode", choices=["silent", "trickle", "drip", "cut", "withhold", "slowread"])
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--upstream")
     parser.add_argument("--lifetime", type=float, default=600)
     args = parser.parse_args()
-    if args.mode in ("cut", "withhold") and not args.upstream:
+    if args.mode in ("cut", "withhold", "slowread") and not args.upstream:
         parser.error(f"{args.mode} needs --upstream")
 
     serve = {"silent": serve_silent, "trickle": serve_trickle, "drip": serve_trickle}.get(
