@@ -128,6 +128,61 @@
     </message>
 </context>
 <context>
+    <name>PrintCommand</name>
+    <message numerus="yes">
+        <source>Saved %n sheets to %1</source>
+        <translation><numerusform>%n Blatt in %1 gespeichert</numerusform><numerusform>%n Blätter in %1 gespeichert</numerusform></translation>
+    </message>
+    <message>
+        <source>Waiting for the print system…</source>
+        <translation>Warten auf das Drucksystem…</translation>
+    </message>
+    <message>
+        <source>Drawing sheet %1 of %2…</source>
+        <translation>Blatt %1 von %2 wird gezeichnet…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Saved the sheet to %1</source>
+        <translation>Blatt in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the saving was cancelled before the file was written.</source>
+        <translation>Es wurde nichts gespeichert: Das Speichern wurde abgebrochen, bevor die Datei geschrieben war.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the print was cancelled before it was sent to the printer.</source>
+        <translation>Es wurde nichts gedruckt: Der Druck wurde abgebrochen, bevor er an den Drucker gesendet war.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <translation>Das Blatt kann nicht in Ihrem persönlichen Ordner gespeichert werden: Sein Name („%1“) lässt sich in der Zeichenkodierung dieses Systems nicht lesen, daher kann das Programm ihn nicht öffnen. Wählen Sie einen anderen Ordner für das Blatt.</translation>
+    </message>
+    <message>
+        <source>Your home folder (“%1”) does not exist, nor does a documents folder. Choose a folder to save the sheet in.</source>
+        <translation>Ihr persönlicher Ordner („%1“) existiert nicht, ebenso wenig ein Dokumente-Ordner. Wählen Sie einen Ordner, in dem das Blatt gespeichert werden soll.</translation>
+    </message>
+    <message>
+        <source>Save the sheet as PDF</source>
+        <translation>Blatt als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
+        <translation>Das Blatt wurde nicht gespeichert: Der Dateiname enthält ein Steuerzeichen (etwa einen Zeilenumbruch oder einen Tabulator), das ein Dateiname nicht enthalten darf. Wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>PrintFailure</name>
     <message>
         <source>“%1”</source>
@@ -294,6 +349,33 @@
     </message>
 </context>
 <context>
+    <name>QueueWait</name>
+    <message>
+        <source>The printer %1 is paused: the job waits in its queue until the printer is resumed.</source>
+        <translation>Der Drucker %1 ist angehalten: Der Auftrag wartet in seiner Warteschlange, bis der Drucker fortgesetzt wird.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: the job waits in its queue until the print system reaches it.</source>
+        <translation>Der Drucker %1 ist nicht erreichbar: Der Auftrag wartet in seiner Warteschlange, bis das Drucksystem ihn erreicht.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of paper: the job waits in its queue until paper is loaded.</source>
+        <translation>Im Drucker %1 ist kein Papier: Der Auftrag wartet in seiner Warteschlange, bis Papier eingelegt ist.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of toner or ink: the job waits in its queue until it is replaced.</source>
+        <translation>Im Drucker %1 ist der Toner oder die Tinte leer: Der Auftrag wartet in seiner Warteschlange, bis sie ersetzt sind.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reports a fault (%2): the job waits in its queue until it is cleared.</source>
+        <translation>Der Drucker %1 meldet einen Fehler (%2): Der Auftrag wartet in seiner Warteschlange, bis er behoben ist.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
     <name>SheetDocument</name>
     <message>
         <source>Set %1 · Sheet %2</source>
@@ -352,6 +434,22 @@
     <message>
         <source>Set %1, sheet %2.</source>
         <translation>Satz %1, Blatt %2.</translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer.</source>
+        <translation>Blatt an den Drucker gesendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer.</source>
+        <translation><numerusform>%n Blatt an den Drucker gesendet.</numerusform><numerusform>%n Blätter an den Drucker gesendet.</numerusform></translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer %1.</source>
+        <translation>Blatt an den Drucker %1 gesendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer %1.</source>
+        <translation><numerusform>%n Blatt an den Drucker %1 gesendet.</numerusform><numerusform>%n Blätter an den Drucker %1 gesendet.</numerusform></translation>
     </message>
 </context>
 <context>

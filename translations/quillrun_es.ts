@@ -128,6 +128,61 @@
     </message>
 </context>
 <context>
+    <name>PrintCommand</name>
+    <message numerus="yes">
+        <source>Saved %n sheets to %1</source>
+        <translation><numerusform>Se ha guardado %n hoja en %1</numerusform><numerusform>Se han guardado %n hojas en %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Waiting for the print system…</source>
+        <translation>Esperando al sistema de impresión…</translation>
+    </message>
+    <message>
+        <source>Drawing sheet %1 of %2…</source>
+        <translation>Dibujando la hoja %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Saved the sheet to %1</source>
+        <translation>Se ha guardado la hoja en %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the saving was cancelled before the file was written.</source>
+        <translation>No se ha guardado nada: el guardado se canceló antes de escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the print was cancelled before it was sent to the printer.</source>
+        <translation>No se ha impreso nada: la impresión se canceló antes de enviarla a la impresora.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <translation>La hoja no se puede guardar en su carpeta personal: su nombre («%1») no se puede leer en la codificación de caracteres de este sistema, así que el programa no puede abrirla. Elija otra carpeta para guardar la hoja.</translation>
+    </message>
+    <message>
+        <source>Your home folder (“%1”) does not exist, nor does a documents folder. Choose a folder to save the sheet in.</source>
+        <translation>Su carpeta personal («%1») no existe, ni tampoco una carpeta de documentos. Elija una carpeta para guardar la hoja.</translation>
+    </message>
+    <message>
+        <source>Save the sheet as PDF</source>
+        <translation>Guardar la hoja como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
+        <translation>No se ha guardado la hoja: el nombre del archivo contiene un carácter de control (por ejemplo, un salto de línea o un tabulador), que un nombre de archivo no debe contener. Elija otro nombre.</translation>
+    </message>
+</context>
+<context>
     <name>PrintFailure</name>
     <message>
         <source>“%1”</source>
@@ -294,6 +349,33 @@
     </message>
 </context>
 <context>
+    <name>QueueWait</name>
+    <message>
+        <source>The printer %1 is paused: the job waits in its queue until the printer is resumed.</source>
+        <translation>La impresora %1 está en pausa: el trabajo espera en su cola hasta que se reanude la impresora.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: the job waits in its queue until the print system reaches it.</source>
+        <translation>No se puede conectar con la impresora %1: el trabajo espera en su cola hasta que el sistema de impresión conecte con ella.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of paper: the job waits in its queue until paper is loaded.</source>
+        <translation>La impresora %1 no tiene papel: el trabajo espera en su cola hasta que se cargue papel.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of toner or ink: the job waits in its queue until it is replaced.</source>
+        <translation>La impresora %1 no tiene tóner o tinta: el trabajo espera en su cola hasta que se sustituya.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reports a fault (%2): the job waits in its queue until it is cleared.</source>
+        <translation>La impresora %1 informa de un fallo (%2): el trabajo espera en su cola hasta que se resuelva.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
     <name>SheetDocument</name>
     <message>
         <source>Set %1 · Sheet %2</source>
@@ -352,6 +434,22 @@
     <message>
         <source>Set %1, sheet %2.</source>
         <translation>Serie %1, hoja %2.</translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer.</source>
+        <translation>Hoja enviada a la impresora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer.</source>
+        <translation><numerusform>%n hoja enviada a la impresora.</numerusform><numerusform>%n hojas enviadas a la impresora.</numerusform></translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer %1.</source>
+        <translation>Hoja enviada a la impresora %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer %1.</source>
+        <translation><numerusform>%n hoja enviada a la impresora %1.</numerusform><numerusform>%n hojas enviadas a la impresora %1.</numerusform></translation>
     </message>
 </context>
 <context>

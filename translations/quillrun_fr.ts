@@ -128,6 +128,61 @@
     </message>
 </context>
 <context>
+    <name>PrintCommand</name>
+    <message numerus="yes">
+        <source>Saved %n sheets to %1</source>
+        <translation><numerusform>%n feuille enregistrée dans %1</numerusform><numerusform>%n feuilles enregistrées dans %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Waiting for the print system…</source>
+        <translation>En attente du système d’impression…</translation>
+    </message>
+    <message>
+        <source>Drawing sheet %1 of %2…</source>
+        <translation>Dessin de la feuille %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Saved the sheet to %1</source>
+        <translation>Feuille enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the saving was cancelled before the file was written.</source>
+        <translation>Rien n’a été enregistré : l’enregistrement a été annulé avant l’écriture du fichier.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the print was cancelled before it was sent to the printer.</source>
+        <translation>Rien n’a été imprimé : l’impression a été annulée avant d’être envoyée à l’imprimante.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <translation>La feuille ne peut pas être enregistrée dans votre dossier personnel : son nom (« %1 ») est illisible dans l’encodage de caractères de ce système, le programme ne peut donc pas l’ouvrir. Choisissez un autre dossier pour y enregistrer la feuille.</translation>
+    </message>
+    <message>
+        <source>Your home folder (“%1”) does not exist, nor does a documents folder. Choose a folder to save the sheet in.</source>
+        <translation>Votre dossier personnel (« %1 ») n’existe pas, pas plus qu’un dossier Documents. Choisissez un dossier où enregistrer la feuille.</translation>
+    </message>
+    <message>
+        <source>Save the sheet as PDF</source>
+        <translation>Enregistrer la feuille en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
+        <translation>La feuille n’a pas été enregistrée : le nom du fichier contient un caractère de contrôle (un saut de ligne ou une tabulation, par exemple), qu’un nom de fichier ne doit pas contenir. Choisissez un autre nom.</translation>
+    </message>
+</context>
+<context>
     <name>PrintFailure</name>
     <message>
         <source>“%1”</source>
@@ -294,6 +349,33 @@
     </message>
 </context>
 <context>
+    <name>QueueWait</name>
+    <message>
+        <source>The printer %1 is paused: the job waits in its queue until the printer is resumed.</source>
+        <translation>L’imprimante %1 est en pause : la tâche attend dans sa file jusqu’à la reprise de l’imprimante.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: the job waits in its queue until the print system reaches it.</source>
+        <translation>L’imprimante %1 est injoignable : la tâche attend dans sa file jusqu’à ce que le système d’impression la joigne.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of paper: the job waits in its queue until paper is loaded.</source>
+        <translation>L’imprimante %1 n’a plus de papier : la tâche attend dans sa file jusqu’à ce que du papier soit chargé.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of toner or ink: the job waits in its queue until it is replaced.</source>
+        <translation>L’imprimante %1 n’a plus de toner ou d’encre : la tâche attend dans sa file jusqu’à son remplacement.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reports a fault (%2): the job waits in its queue until it is cleared.</source>
+        <translation>L’imprimante %1 signale une panne (%2) : la tâche attend dans sa file jusqu’à ce qu’elle soit résolue.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+</context>
+<context>
     <name>SheetDocument</name>
     <message>
         <source>Set %1 · Sheet %2</source>
@@ -352,6 +434,22 @@
     <message>
         <source>Set %1, sheet %2.</source>
         <translation>Série %1, feuille %2.</translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer.</source>
+        <translation>Feuille envoyée à l’imprimante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer.</source>
+        <translation><numerusform>%n feuille envoyée à l’imprimante.</numerusform><numerusform>%n feuilles envoyées à l’imprimante.</numerusform></translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer %1.</source>
+        <translation>Feuille envoyée à l’imprimante %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer %1.</source>
+        <translation><numerusform>%n feuille envoyée à l’imprimante %1.</numerusform><numerusform>%n feuilles envoyées à l’imprimante %1.</numerusform></translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,61 @@
     </message>
 </context>
 <context>
+    <name>PrintCommand</name>
+    <message numerus="yes">
+        <source>Saved %n sheets to %1</source>
+        <translation><numerusform>Zapisano %n arkusz w %1</numerusform><numerusform>Zapisano %n arkusze w %1</numerusform><numerusform>Zapisano %n arkuszy w %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Waiting for the print system…</source>
+        <translation>Oczekiwanie na system drukowania…</translation>
+    </message>
+    <message>
+        <source>Drawing sheet %1 of %2…</source>
+        <translation>Rysowanie arkusza %1 z %2…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Saved the sheet to %1</source>
+        <translation>Zapisano arkusz w %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the saving was cancelled before the file was written.</source>
+        <translation>Nic nie zapisano: zapisywanie anulowano, zanim plik został zapisany.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the print was cancelled before it was sent to the printer.</source>
+        <translation>Nic nie wydrukowano: drukowanie anulowano, zanim zostało wysłane do drukarki.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Zapisz jako PDF…</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <translation>Nie można zapisać arkusza w folderze domowym: jego nazwy („%1”) nie da się odczytać w kodowaniu znaków tego systemu, więc program nie może go otworzyć. Wybierz inny folder, w którym zapiszesz arkusz.</translation>
+    </message>
+    <message>
+        <source>Your home folder (“%1”) does not exist, nor does a documents folder. Choose a folder to save the sheet in.</source>
+        <translation>Folder domowy („%1”) nie istnieje, nie ma też folderu dokumentów. Wybierz folder, w którym zapiszesz arkusz.</translation>
+    </message>
+    <message>
+        <source>Save the sheet as PDF</source>
+        <translation>Zapisz arkusz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Dokumenty PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
+        <translation>Arkusz nie został zapisany: nazwa pliku zawiera znak sterujący (np. koniec wiersza lub tabulację), którego nazwa pliku nie może zawierać. Wybierz inną nazwę.</translation>
+    </message>
+</context>
+<context>
     <name>PrintFailure</name>
     <message>
         <source>“%1”</source>
@@ -294,6 +349,33 @@
     </message>
 </context>
 <context>
+    <name>QueueWait</name>
+    <message>
+        <source>The printer %1 is paused: the job waits in its queue until the printer is resumed.</source>
+        <translation>Drukarka %1 jest wstrzymana: zadanie czeka w kolejce, aż drukarka zostanie wznowiona.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: the job waits in its queue until the print system reaches it.</source>
+        <translation>Drukarka %1 jest nieosiągalna: zadanie czeka w kolejce, aż system drukowania się z nią połączy.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of paper: the job waits in its queue until paper is loaded.</source>
+        <translation>W drukarce %1 skończył się papier: zadanie czeka w kolejce, aż papier zostanie włożony.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of toner or ink: the job waits in its queue until it is replaced.</source>
+        <translation>W drukarce %1 skończył się toner lub atrament: zadanie czeka w kolejce, aż zostanie wymieniony.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reports a fault (%2): the job waits in its queue until it is cleared.</source>
+        <translation>Drukarka %1 zgłasza usterkę (%2): zadanie czeka w kolejce, aż zostanie usunięta.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1”</translation>
+    </message>
+</context>
+<context>
     <name>SheetDocument</name>
     <message>
         <source>Set %1 · Sheet %2</source>
@@ -353,6 +435,22 @@
     <message>
         <source>Set %1, sheet %2.</source>
         <translation>Zestaw %1, arkusz %2.</translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer.</source>
+        <translation>Arkusz wysłano do drukarki.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer.</source>
+        <translation><numerusform>%n arkusz wysłano do drukarki.</numerusform><numerusform>%n arkusze wysłano do drukarki.</numerusform><numerusform>%n arkuszy wysłano do drukarki.</numerusform></translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer %1.</source>
+        <translation>Arkusz wysłano do drukarki %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer %1.</source>
+        <translation><numerusform>%n arkusz wysłano do drukarki %1.</numerusform><numerusform>%n arkusze wysłano do drukarki %1.</numerusform><numerusform>%n arkuszy wysłano do drukarki %1.</numerusform></translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,61 @@
     </message>
 </context>
 <context>
+    <name>PrintCommand</name>
+    <message numerus="yes">
+        <source>Saved %n sheets to %1</source>
+        <translation><numerusform>%n лист сохранён в %1</numerusform><numerusform>%n листа сохранены в %1</numerusform><numerusform>%n листов сохранены в %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Waiting for the print system…</source>
+        <translation>Ожидание системы печати…</translation>
+    </message>
+    <message>
+        <source>Drawing sheet %1 of %2…</source>
+        <translation>Подготовка листа %1 из %2…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Saved the sheet to %1</source>
+        <translation>Лист сохранён в %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the saving was cancelled before the file was written.</source>
+        <translation>Ничего не сохранено: сохранение отменено до записи файла.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the print was cancelled before it was sent to the printer.</source>
+        <translation>Ничего не напечатано: печать отменена до отправки на принтер.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Сохранить как PDF…</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <translation>Лист нельзя сохранить в домашней папке: её имя («%1») не читается в кодировке символов этой системы, поэтому программа не может её открыть. Выберите другую папку для сохранения листа.</translation>
+    </message>
+    <message>
+        <source>Your home folder (“%1”) does not exist, nor does a documents folder. Choose a folder to save the sheet in.</source>
+        <translation>Домашней папки («%1») нет, как нет и папки документов. Выберите папку для сохранения листа.</translation>
+    </message>
+    <message>
+        <source>Save the sheet as PDF</source>
+        <translation>Сохранить лист как PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
+        <translation>Лист не сохранён: в имени файла есть управляющий символ (например, перевод строки или табуляция), которого в имени файла быть не должно. Выберите другое имя.</translation>
+    </message>
+</context>
+<context>
     <name>PrintFailure</name>
     <message>
         <source>“%1”</source>
@@ -294,6 +349,33 @@
     </message>
 </context>
 <context>
+    <name>QueueWait</name>
+    <message>
+        <source>The printer %1 is paused: the job waits in its queue until the printer is resumed.</source>
+        <translation>Принтер %1 приостановлен: задание ждёт в очереди, пока работа принтера не будет возобновлена.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: the job waits in its queue until the print system reaches it.</source>
+        <translation>Принтер %1 недоступен: задание ждёт в очереди, пока система печати не свяжется с ним.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of paper: the job waits in its queue until paper is loaded.</source>
+        <translation>В принтере %1 закончилась бумага: задание ждёт в очереди, пока не будет загружена бумага.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of toner or ink: the job waits in its queue until it is replaced.</source>
+        <translation>В принтере %1 закончился тонер или чернила: задание ждёт в очереди до их замены.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reports a fault (%2): the job waits in its queue until it is cleared.</source>
+        <translation>Принтер %1 сообщает о неисправности (%2): задание ждёт в очереди, пока она не будет устранена.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
     <name>SheetDocument</name>
     <message>
         <source>Set %1 · Sheet %2</source>
@@ -353,6 +435,22 @@
     <message>
         <source>Set %1, sheet %2.</source>
         <translation>Набор %1, лист %2.</translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer.</source>
+        <translation>Лист отправлен на принтер.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer.</source>
+        <translation><numerusform>%n лист отправлен на принтер.</numerusform><numerusform>%n листа отправлены на принтер.</numerusform><numerusform>%n листов отправлены на принтер.</numerusform></translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer %1.</source>
+        <translation>Лист отправлен на принтер %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer %1.</source>
+        <translation><numerusform>%n лист отправлен на принтер %1.</numerusform><numerusform>%n листа отправлены на принтер %1.</numerusform><numerusform>%n листов отправлены на принтер %1.</numerusform></translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,61 @@
     </message>
 </context>
 <context>
+    <name>PrintCommand</name>
+    <message numerus="yes">
+        <source>Saved %n sheets to %1</source>
+        <translation><numerusform>%n аркуш збережено в %1</numerusform><numerusform>%n аркуші збережено в %1</numerusform><numerusform>%n аркушів збережено в %1</numerusform></translation>
+    </message>
+    <message>
+        <source>Waiting for the print system…</source>
+        <translation>Очікування системи друку…</translation>
+    </message>
+    <message>
+        <source>Drawing sheet %1 of %2…</source>
+        <translation>Підготовка аркуша %1 з %2…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Saved the sheet to %1</source>
+        <translation>Аркуш збережено в %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the saving was cancelled before the file was written.</source>
+        <translation>Нічого не збережено: збереження скасовано до запису файла.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the print was cancelled before it was sent to the printer.</source>
+        <translation>Нічого не надруковано: друк скасовано до надсилання на принтер.</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Зберегти як PDF…</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <translation>Аркуш не можна зберегти в домашній теці: її назву («%1») не вдається прочитати в кодуванні символів цієї системи, тому програма не може її відкрити. Виберіть іншу теку для збереження аркуша.</translation>
+    </message>
+    <message>
+        <source>Your home folder (“%1”) does not exist, nor does a documents folder. Choose a folder to save the sheet in.</source>
+        <translation>Домашньої теки («%1») не існує, як і теки документів. Виберіть теку для збереження аркуша.</translation>
+    </message>
+    <message>
+        <source>Save the sheet as PDF</source>
+        <translation>Зберегти аркуш як PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документи PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
+        <translation>Аркуш не збережено: у назві файла є керівний символ (наприклад, розрив рядка або табуляція), якого в назві файла бути не повинно. Виберіть іншу назву.</translation>
+    </message>
+</context>
+<context>
     <name>PrintFailure</name>
     <message>
         <source>“%1”</source>
@@ -294,6 +349,33 @@
     </message>
 </context>
 <context>
+    <name>QueueWait</name>
+    <message>
+        <source>The printer %1 is paused: the job waits in its queue until the printer is resumed.</source>
+        <translation>Принтер %1 призупинено: завдання чекає в черзі, доки роботу принтера не буде відновлено.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: the job waits in its queue until the print system reaches it.</source>
+        <translation>Принтер %1 недоступний: завдання чекає в черзі, доки система друку не зв’яжеться з ним.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of paper: the job waits in its queue until paper is loaded.</source>
+        <translation>У принтері %1 закінчився папір: завдання чекає в черзі, доки не буде завантажено папір.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is out of toner or ink: the job waits in its queue until it is replaced.</source>
+        <translation>У принтері %1 закінчився тонер або чорнило: завдання чекає в черзі до їх заміни.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reports a fault (%2): the job waits in its queue until it is cleared.</source>
+        <translation>Принтер %1 повідомляє про несправність (%2): завдання чекає в черзі, доки її не буде усунено.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
     <name>SheetDocument</name>
     <message>
         <source>Set %1 · Sheet %2</source>
@@ -353,6 +435,22 @@
     <message>
         <source>Set %1, sheet %2.</source>
         <translation>Набір %1, аркуш %2.</translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer.</source>
+        <translation>Аркуш надіслано на принтер.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer.</source>
+        <translation><numerusform>%n аркуш надіслано на принтер.</numerusform><numerusform>%n аркуші надіслано на принтер.</numerusform><numerusform>%n аркушів надіслано на принтер.</numerusform></translation>
+    </message>
+    <message>
+        <source>Sheet sent to the printer %1.</source>
+        <translation>Аркуш надіслано на принтер %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sheets sent to the printer %1.</source>
+        <translation><numerusform>%n аркуш надіслано на принтер %1.</numerusform><numerusform>%n аркуші надіслано на принтер %1.</numerusform><numerusform>%n аркушів надіслано на принтер %1.</numerusform></translation>
     </message>
 </context>
 <context>

@@ -356,12 +356,16 @@ PrintResult Form1::print(const PrintRequest& request) {
     // once; every print is confirmed to a screen reader's user, with where it went.
     if (!target.toFile()) {
         setWindowTitle(QString::fromUtf8(form1::PrintingCaption));
-        const QString sent = sheets == 1
-                                 ? QStringLiteral("Sheet sent to the printer")
-                                 : QStringLiteral("%1 sheets sent to the printer").arg(sheets);
-        const QString confirmed = result.printer.isEmpty()
-                                      ? sent + QLatin1Char('.')
-                                      : QStringLiteral("%1 %2.").arg(sent, result.printer);
+        // The plural says its number, and is said only of two and more.
+        QString confirmed;
+        if (result.printer.isEmpty()) {
+            confirmed = sheets == 1 ? tr("Sheet sent to the printer.")
+                                    : tr("%n sheets sent to the printer.", nullptr, sheets);
+        } else {
+            confirmed = (sheets == 1 ? tr("Sheet sent to the printer %1.")
+                                     : tr("%n sheets sent to the printer %1.", nullptr, sheets))
+                            .arg(result.printer);
+        }
         // And, for a job that waits in its queue, why: the caption stays that of a print.
         const QString note = result.note();
         announce(this, note.isEmpty() ? confirmed : QStringLiteral("%1 %2").arg(confirmed, note));

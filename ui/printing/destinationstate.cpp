@@ -28,7 +28,7 @@ Reason split(const QString& reason) {
 }
 
 QString quoted(const QString& name) {
-    return QStringLiteral("\u201c%1\u201d").arg(name);
+    return QCoreApplication::translate("QueueWait", "“%1”").arg(name);
 }
 
 } // namespace

@@ -64,10 +64,6 @@ bool saveSheetAsPdf(QWidget* parent, const PrintRequest& request, const AskFileN
 
 namespace {
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("PrintCommand", text);
-}
-
 // How far a long print has got, with Cancel: once the drawing has lasted long enough to be worth
 // watching (a print of a sheet or two never shows it), and once the print system has kept the
 // print waiting for a while, which is said as news: the window comes anew with it, so that a
@@ -102,9 +98,11 @@ private:
         }
         QString text;
         if (waiting) {
-            text = translated("Waiting for the print system\u2026");
+            text = QCoreApplication::translate("PrintCommand", "Waiting for the print system…");
         } else if (drawing) {
-            text = translated("Drawing sheet %1 of %2\u2026").arg(drawn + 1).arg(pages_);
+            text = QCoreApplication::translate("PrintCommand", "Drawing sheet %1 of %2…")
+                       .arg(drawn + 1)
+                       .arg(pages_);
         } else if (dialog_) {
             text = dialog_->labelText();
         }
@@ -122,7 +120,8 @@ private:
 
     void show(const QString& text) {
         dialog_.reset();
-        dialog_ = std::make_unique<QProgressDialog>(text, translated("Cancel"), 0, pages_, window_);
+        dialog_ = std::make_unique<QProgressDialog>(
+            text, QCoreApplication::translate("PrintCommand", "Cancel"), 0, pages_, window_);
         dialog_->setWindowTitle(BoxTitle);
         // What tells it from the program's boxes, which have the same title.
         dialog_->setWindowRole(QStringLiteral("print-progress"));
@@ -155,10 +154,11 @@ private:
 QString savedMessage(const PrintRequest& request) {
     const QString name = QFileInfo(request.target.name).fileName();
     const int pages = request.pages();
-    return pages == 1 ? translated("Saved the sheet to %1").arg(name)
-                      : QCoreApplication::translate("PrintCommand", "Saved %n sheets to %1",
-                                                    nullptr, pages)
-                            .arg(name);
+    return pages == 1
+               ? QCoreApplication::translate("PrintCommand", "Saved the sheet to %1").arg(name)
+               : QCoreApplication::translate("PrintCommand", "Saved %n sheets to %1", nullptr,
+                                             pages)
+                     .arg(name);
 }
 
 } // namespace
@@ -193,11 +193,14 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
         return result;
     }
     if (result.cancelled) {
-        showMessage(window, toFile ? QStringLiteral("Nothing was saved: the saving was cancelled "
-                                                    "before the file was written.")
-                                   : QStringLiteral("Nothing was printed: the print was "
-                                                    "cancelled before it was sent to the "
-                                                    "printer."));
+        showMessage(window, toFile
+                                ? QCoreApplication::translate(
+                                      "PrintCommand", "Nothing was saved: the saving was cancelled "
+                                                      "before the file was written.")
+                                : QCoreApplication::translate("PrintCommand",
+                                                              "Nothing was printed: the print was "
+                                                              "cancelled before it was sent to the "
+                                                              "printer."));
     } else if (!result.accepted && toFile) {
         showMessage(window, result.message());
     } else if (!result.accepted) {
@@ -218,7 +221,8 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
 bool reportPrintFailure(QWidget* parent, const QString& message, const PrintRequest& request,
                         const AskFileName& askFileName) {
     QMessageBox box(QMessageBox::Warning, BoxTitle, message, QMessageBox::Ok, parent);
-    QPushButton* save = box.addButton(QStringLiteral("Save as PDF\u2026"), QMessageBox::ActionRole);
+    QPushButton* save = box.addButton(QCoreApplication::translate("PrintCommand", "Save as PDF…"),
+                                      QMessageBox::ActionRole);
     // Return and Escape keep meaning OK: saving is the choice that has to be made on purpose.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -234,14 +238,17 @@ static QString unreachableHomeMessage() {
     // Qt's file names are text: bytes that are not valid in the system's encoding come back as
     // another name, of a folder that is not there.
     if (QFile::encodeName(QFile::decodeName(home)) != home) {
-        return QStringLiteral("The sheet cannot be saved in your home folder: its name "
-                              "(\u201c%1\u201d) cannot be read in this system's character "
-                              "encoding, so the program cannot open it. Choose another folder to "
-                              "save the sheet in.")
+        return QCoreApplication::translate(
+                   "PrintCommand",
+                   "The sheet cannot be saved in your home folder: its name "
+                   "(“%1”) cannot be read in this system's character "
+                   "encoding, so the program cannot open it. Choose another folder to "
+                   "save the sheet in.")
             .arg(withoutControlCharacters(shown));
     }
-    return QStringLiteral("Your home folder (\u201c%1\u201d) does not exist, nor does a documents "
-                          "folder. Choose a folder to save the sheet in.")
+    return QCoreApplication::translate(
+               "PrintCommand", "Your home folder (“%1”) does not exist, nor does a documents "
+                               "folder. Choose a folder to save the sheet in.")
         .arg(withoutControlCharacters(shown));
 }
 
@@ -257,10 +264,11 @@ QString askPdfFileName(QWidget* parent, const QString& suggestedPath) {
         folder.clear();
     }
     for (;;) {
-        QFileDialog dialog(parent, QStringLiteral("Save the sheet as PDF"));
+        QFileDialog dialog(parent,
+                           QCoreApplication::translate("PrintCommand", "Save the sheet as PDF"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+        dialog.setNameFilter(QCoreApplication::translate("PrintCommand", "PDF documents (*.pdf)"));
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         if (!folder.isEmpty()) {
             dialog.setDirectory(folder);
@@ -277,10 +285,12 @@ QString askPdfFileName(QWidget* parent, const QString& suggestedPath) {
         }
         // A pasted line break, say: a file whose name holds one is hard to find and to name
         // again. The dialog comes back with the rest of the name, to try again.
-        showMessage(parent, QStringLiteral("The sheet was not saved: the file name holds a "
-                                           "control character (a line break or a tab, for "
-                                           "instance), which a file name must not hold. Choose "
-                                           "another name."));
+        showMessage(parent,
+                    QCoreApplication::translate(
+                        "PrintCommand", "The sheet was not saved: the file name holds a "
+                                        "control character (a line break or a tab, for "
+                                        "instance), which a file name must not hold. Choose "
+                                        "another name."));
         folder = QFileInfo(path).absolutePath();
         name = withoutControlCharacters(typed);
     }
