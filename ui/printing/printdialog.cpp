@@ -408,7 +408,9 @@ void PrintDialog::accept() {
                        : problem.field == NumberProblem::Field::Copies ? copies_
                        : problem.field == NumberProblem::Field::Set    ? set_
                                                                        : first_;
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), problem.message, QMessageBox::Ok, this);
+    // The program's box, as every other that says why something cannot be done.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("KESTOVAR Quillrun"), problem.message,
+                    QMessageBox::Ok, this);
     box.exec();
     field->setFocus();
     field->selectAll();
