@@ -201,4 +201,42 @@ e2e_section "exit"
 key ctrl+q
 e2e_expect_exit "Ctrl+Q" "$pid"
 
+# A print server that accepts and never answers: the dialog does not wait for its list of
+# printers, and a print asked for at once fails once the listing's deadline has passed, not a
+# second deadline later.
+e2e_section "a print server that never answers"
+fake_port=$E2E_WORK/fake.port
+python3 "$here/../ui/printing/fakes/fakeprintserver.py" silent --port-file "$fake_port" \
+    --upstream "$CUPS_SERVER" --lifetime 120 >/dev/null 2>&1 &
+e2e_pids+=("$!")
+e2e_wait_until 5 test -s "$fake_port" || e2e_abort "the silent print server starts"
+e2e_start CUPS_SERVER=127.0.0.1:$(<"$fake_port")
+pid=$E2E_PID
+e2e_wait_window "$pid" "^${E2E_SPLASH_CAPTION}\$" >/dev/null || e2e_abort "the splash window appears"
+key Return
+main=$(e2e_wait_window "$pid" "^${E2E_DESIGN_PREFIX}") || e2e_abort "Return on \"Load ::\" shows the main window"
+started=$EPOCHREALTIME
+key ctrl+shift+p
+if dialog=$(e2e_wait_window "$pid" "^Print\$" 5); then
+    opened=$EPOCHREALTIME
+    e2e_check "the dialog opens at once (within 2 s), the printers still being listed" \
+        python3 -c "import sys; sys.exit(0 if $opened - $started < 2 else 1)"
+    sleep 0.3
+    key Return
+    if box=$(e2e_wait_window "$pid" "^KESTOVAR Quillrun\$" 30); then
+        boxed=$EPOCHREALTIME
+        e2e_check "the failure box comes within 17 s of Ctrl+Shift+P ($(python3 -c "print(round($boxed - $started, 1))") s)" \
+            python3 -c "import sys; sys.exit(0 if $boxed - $started <= 17 else 1)"
+        xdotool windowactivate --sync "$box" 2>/dev/null
+        key Return
+        e2e_check "the box goes" e2e_wait_no_window "$pid" "^KESTOVAR Quillrun\$" 10
+    else
+        e2e_fail "a print asked for at once fails with a box" "no box within 30 s"
+    fi
+else
+    e2e_fail "Ctrl+Shift+P opens the print dialog at once" "no dialog within 5 s"
+fi
+key ctrl+q
+e2e_expect_exit "Ctrl+Q after the failed print" "$pid"
+
 e2e_finish
