@@ -271,7 +271,6 @@ PrintDialog::PrintDialog(const PrintDialogMemory& memory, std::int64_t set, std:
     const int start = wantsPdf_ ? destination_->count() - 1 : destination_->count() - 2;
     destination_->setCurrentIndex(start);
     connect(destination_, &QComboBox::activated, this, [this] {
-        userMoved_ = true;
         wanted_ = printer();
         wantsPdf_ = toPdfFile();
     });
@@ -413,7 +412,22 @@ void PrintDialog::accept() {
                     QMessageBox::Ok, this);
     box.exec();
     field->setFocus();
-    field->selectAll();
+    // Its text selected once the dialog is the active window again: a selection that a screen
+    // reader hears of while the box's window is going, before the dialog's comes back, finds
+    // Orca 43 between windows, with no script to handle it, and fails there.
+    if (isActiveWindow()) {
+        field->selectAll();
+    } else {
+        refused_ = field;
+    }
+}
+
+void PrintDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && refused_ != nullptr) {
+        refused_->selectAll();
+        refused_ = nullptr;
+    }
 }
 
 int PrintDialog::sheets() const {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -118,6 +119,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void addChoice(const PrinterChoice& printer);
@@ -135,7 +137,8 @@ private:
     // What the user chose before the printers came, to keep once they are in.
     QString wanted_;
     bool wantsPdf_ = false;
-    bool userMoved_ = false;
+    // The field refused, to select once the dialog is active again.
+    QPointer<NumberBox> refused_;
 };
 
 } // namespace quillrun
