@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -371,6 +372,25 @@ void PrintDialog::setPrinters(const PrinterList& printers) {
         failure_->hide();
     }
     choiceChanged();
+    keepOnScreen();
+}
+
+// The dialog was placed on the screen as it opened; a list that makes it wider or taller as it
+// comes could push it past the screen's edge.
+void PrintDialog::keepOnScreen() {
+    if (!isVisible() || screen() == nullptr) {
+        return;
+    }
+    layout()->activate();
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+    if (frame.topLeft() != frameGeometry().topLeft()) {
+        move(frame.topLeft());
+    }
 }
 
 void PrintDialog::choiceChanged() {

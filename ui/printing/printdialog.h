@@ -125,6 +125,7 @@ private:
     void addChoice(const PrinterChoice& printer);
     void choiceChanged();
     int widestChoice() const;
+    void keepOnScreen();
 
     NumberBox* sheets_;
     QComboBox* destination_;
