@@ -210,8 +210,13 @@ PrinterListing::PrinterListing(std::function<PrinterList()> list, QObject* paren
             shared->done = true;
         }
         shared->listed.notify_all();
+        // A program that ended meanwhile has no application left to tell.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application == nullptr) {
+            return;
+        }
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            application,
             [self] {
                 if (self != nullptr) {
                     emit self->listed();
