@@ -95,10 +95,14 @@ Ctrl+P."
     phrases[print]="$E2E_PRINTING_CAPTION
 Sheet sent to the printer $queue."
     phrases[print-again]="Sheet sent to the printer $queue."
-    # Orca 48 speaks a menu item's shortcut on its own. The lines of the dialog's fields are
-    # checked by their words below, on either Orca.
-    phrases[menu-print]="Print….
-Ctrl+Shift+P."
+    # Orca 48 speaks a menu item's shortcut on its own, and puts every shortcut in GTK's order,
+    # Shift first, whatever order the program gives. The lines of the dialog's fields are
+    # checked by their words below, on either Orca; a new entry of the printer list Orca 48 says
+    # with the list's label and role.
+    phrases[menu-print]="Print…
+Shift+Ctrl+P."
+    phrases[dialog-down]="Printer: PDF file combo box PDF file."
+    phrases[dialog-up]="Printer: $queue (default) combo box $queue (default)"
     phrases[save]="Save the sheet as PDF dialog Files of type:"
     # Back from the dialog, Orca 48 names the window with its role or without, as its events come.
     phrases[saved]="$E2E_CREDITS_CAPTION|$E2E_CREDITS_CAPTION frame
@@ -225,8 +229,8 @@ e2e_equal "each print confirmed once" 2 "$(spoken | grep -cxF -- "${phrases[prin
 # The print dialog, opened from the menu: each field said by its label's words without the
 # mnemonic's mark, every entry of the printer list said as the arrows reach it, the way there and
 # back, a count beyond the limit refused in words, then a print.
-phrases[dialog-down]="PDF file"
-phrases[dialog-up]="$queue (default)"
+phrases[dialog-down]=${phrases[dialog-down]:-PDF file}
+phrases[dialog-up]=${phrases[dialog-up]:-$queue (default)}
 phrases[dialog-1500]="${phrases[box]%%$'\n'*}
 The number of sheets must be a whole number from 1 to 1,000."
 phrases[dialog-print]=${phrases[print-again]}

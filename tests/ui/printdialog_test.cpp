@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -351,7 +352,12 @@ TEST(PrintDialogFields, EachFieldIsNamedWithoutTheMnemonicMark) {
     PrintDialog dialog(TwoPrinters);
     QStringList names;
     for (QWidget* field : dialog.findChildren<QWidget*>()) {
-        if (!field->accessibleName().isEmpty()) {
+        if (auto* label = qobject_cast<QLabel*>(field)) {
+            // A label's own name too: Qt 6.8 reads a label's text with the mark.
+            if (!label->text().isEmpty()) {
+                EXPECT_EQ(label->accessibleName(), QString(label->text()).remove(u'&'));
+            }
+        } else if (!field->accessibleName().isEmpty()) {
             names.append(field->accessibleName());
         }
     }

@@ -287,8 +287,10 @@ PrintDialog::PrintDialog(const PrintDialogMemory& memory, std::int64_t set, std:
     const auto row = [&](const QString& text, QWidget* field) {
         auto* label = new QLabel(text, this);
         label->setBuddy(field);
-        // A reader says the label's words as the field's name, without the mnemonic's mark
-        // (which Qt passes on from a buddy label as it is written).
+        // A reader says the label's words, without the mnemonic's mark, whether it takes them as
+        // the field's name or from the label the field is labelled by: Qt 6.8 passes on a
+        // label's text with the mark as it is written, and Orca 48 says "Number of &sheets:".
+        label->setAccessibleName(withoutMnemonic(text));
         field->setAccessibleName(withoutMnemonic(text));
         form->addRow(label, field);
     };
