@@ -246,9 +246,7 @@ step menu-down key Down
 step menu-print key Down
 step dialog key Return
 e2e_wait_window "$E2E_PID" "^Print\$" >/dev/null || e2e_abort "Print… opens the print dialog"
-e2e_check "Orca names the count by its label" said_with_since "$dialog_line" "Number of sheets:"
 step dialog-printer key Tab
-e2e_check "Orca names the printer list by its label" said_with_since "$dialog_line" "Printer:"
 step dialog-down key Down
 step dialog-up key Up
 step dialog-down key Down
@@ -265,6 +263,11 @@ dialog_print() {
     key Return
 }
 step dialog-print dialog_print
+# Each field by its label's words, in whatever line the Orca of the machine puts them.
+e2e_check "Orca named the count by its label" \
+    e2e_wait_until 10 said_with_since "$dialog_line" "Number of sheets:"
+e2e_check "Orca named the printer list by its label" \
+    e2e_wait_until 10 said_with_since "$dialog_line" "Printer:"
 e2e_check "no label is said with its mnemonic's mark" \
     bash -c "! tail -n +$dialog_line '$ORCA_LOG' | grep 'SPEECH OUTPUT' | grep -q '&'"
 
