@@ -377,29 +377,60 @@ void Form1::printWithDialog() {
     if (printHoldsTheWindows()) {
         return;
     }
-    PrinterList printers;
-    HeldRequests held;
-    {
-        const WaitPointer waiting;
-        runHeld([&] { printers = listPrinters_(); }, held);
-    }
-    if (held.closed) {
-        held.closed->close();
-        return;
-    }
-    PrintDialog dialog(printers, this);
+    // The dialog opens at once; the printers come into it once the print system has listed
+    // them.
+    PrinterListing listing(listPrinters_);
+    PrintDialog dialog(printDialogMemory_, shownSet_, shownSheet_, this);
+    connect(&listing, &PrinterListing::listed, &dialog,
+            [&] { dialog.setPrinters(listing.printers()); });
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     PrintTarget target = PrintTarget::printer(dialog.printer());
+    QString path;
     if (dialog.toPdfFile()) {
-        const QString path = askFileName_(this, suggestedPdfPath());
+        path = askFileName_(this, printDialogMemory_.pdfPath(suggestedPdfPath()));
         if (path.isEmpty()) {
             return;
         }
         target = PrintTarget::pdfFile(path);
     }
-    printSheets(dialog.sheets(), target);
+    printDialogMemory_ = dialog.remembered(printDialogMemory_);
+    if (!path.isEmpty()) {
+        printDialogMemory_.rememberPdf(path);
+    }
+    PrintRequest request = sheetRequest(dialog.sheets(), target);
+    if (dialog.set() != shownSet_ || dialog.first() != shownSheet_) {
+        request.series = SheetSeries(dialog.set(), dialog.first());
+    }
+    request.copies = dialog.copies();
+    request.numbered = dialog.numbered();
+    request.twoSided = dialog.twoSided();
+    if (!target.toFile()) {
+        // A print asked for while the printers are still being listed waits for the listing,
+        // under the same hold as a print. A print system that gave the listing no answer
+        // within its deadline is not asked again: the print fails at once, for the same reason.
+        if (!listing.done()) {
+            HeldRequests held;
+            {
+                const WaitPointer waiting;
+                runHeld([&] { listing.wait(); }, held);
+            }
+            if (held.closed) {
+                held.closed->close();
+                return;
+            }
+        }
+        PrintFailure failure = listing.printers().failure;
+        if (failure.kind == PrintFailure::Kind::NoAnswer) {
+            failure.work = PrintFailure::Work::Print;
+            failure.sheets = request.sheets;
+            failure.printer = target.printerName();
+            reportPrintFailure(this, describe(failure), request, askFileName_);
+            return;
+        }
+    }
+    print(request);
 }
 
 // Not a print: the caption stays as it is.

@@ -3,6 +3,7 @@
 #include "designwindow.h"
 #include "printing/destinations.h"
 #include "printing/printcommand.h"
+#include "printing/printdialog.h"
 #include "printing/printrequest.h"
 #include "sheet/sheetgenerator.h"
 #include "sheet/sheetgrid.h"
@@ -126,6 +127,8 @@ private:
     std::function<PrinterList()> listPrinters_;
     std::unique_ptr<LinkOpener> linkOpener_;
     AskFileName askFileName_;
+    // What the print dialog chose last, for the next one to start from.
+    PrintDialogMemory printDialogMemory_;
     // The commands as the context menu and the shortcuts reach them: "Generate New",
     // "Printing", "Print…", "Save as PDF…", "Website", "Go to Sheet…", "Exit".
     std::array<QAction*, 7> commandActions_{};

@@ -4,7 +4,9 @@
 # through speech-dispatcher's dummy output, its speech read from its debug log. One run of Orca
 # walks the journey of a keyboard user, each step with the phrases Orca must speak: the splash,
 # the commands, flat review of the sheet and of a new one, the menu three times, two prints,
-# Save as PDF through its dialog, the Website command and Alt+F4; then, in a second launch
+# the print dialog from the menu (its fields' labels, each entry of the printer list as the arrows
+# reach it, a count refused in words, a print), Save as PDF through its dialog, the Website
+# command and Alt+F4; then, in a second launch
 # against a print server that never answers, Orca's own keys during the print's wait and the
 # failure box after it.
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -55,6 +57,13 @@ Generate New Ctrl+N."
     phrases[print]="$E2E_PRINTING_CAPTION
 notification Sheet sent to the printer $queue."
     phrases[print-again]="notification Sheet sent to the printer $queue."
+    phrases[menu-print]="Print… Ctrl+Shift+P."
+    phrases[dialog]="Print dialog.
+Number of sheets: 1 spin button."
+    phrases[dialog-printer]="Printer: combo box.
+$queue (default)"
+    phrases[dialog-back]="Number of sheets: 1 spin button."
+    phrases[dialog-refused]="Number of sheets: 1500 spin button."
     phrases[save]="Save the sheet as PDF dialog Files of type:"
     phrases[saved]="$E2E_CREDITS_CAPTION frame.
 Printing push button Ctrl+P."
@@ -86,6 +95,14 @@ Ctrl+P."
     phrases[print]="$E2E_PRINTING_CAPTION
 Sheet sent to the printer $queue."
     phrases[print-again]="Sheet sent to the printer $queue."
+    # Orca 48 speaks a menu item's shortcut on its own, and puts every shortcut in GTK's order,
+    # Shift first, whatever order the program gives. The lines of the dialog's fields are
+    # checked by their words below, on either Orca; a new entry of the printer list Orca 48 says
+    # with the list's label and role.
+    phrases[menu-print]="Print…
+Shift+Ctrl+P."
+    phrases[dialog-down]="Printer: PDF file combo box PDF file."
+    phrases[dialog-up]="Printer: $queue (default) combo box $queue (default)"
     phrases[save]="Save the sheet as PDF dialog Files of type:"
     # Back from the dialog, Orca 48 names the window with its role or without, as its events come.
     phrases[saved]="$E2E_CREDITS_CAPTION|$E2E_CREDITS_CAPTION frame
@@ -208,6 +225,51 @@ e2e_section "two prints"
 step print key ctrl+p
 step print-again key ctrl+p
 e2e_equal "each print confirmed once" 2 "$(spoken | grep -cxF -- "${phrases[print-again]}")"
+
+# The print dialog, opened from the menu: each field said by its label's words without the
+# mnemonic's mark, every entry of the printer list said as the arrows reach it, the way there and
+# back, a count beyond the limit refused in words, then a print.
+phrases[dialog-down]=${phrases[dialog-down]:-PDF file}
+phrases[dialog-up]=${phrases[dialog-up]:-$queue (default)}
+phrases[dialog-1500]="${phrases[box]%%$'\n'*}
+The number of sheets must be a whole number from 1 to 1,000."
+phrases[dialog-print]=${phrases[print-again]}
+# said_with_since LINE WORDS: Orca has spoken a line with WORDS in it since line LINE of its log.
+said_with_since() {
+    tail -n +"$1" "$ORCA_LOG" | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p" |
+        grep -qF -- "$2"
+}
+e2e_section "the print dialog"
+dialog_line=$(($(wc -l <"$ORCA_LOG") + 1))
+step menu key Menu
+step menu-down key Down
+step menu-print key Down
+step dialog key Return
+e2e_wait_window "$E2E_PID" "^Print\$" >/dev/null || e2e_abort "Print… opens the print dialog"
+step dialog-printer key Tab
+step dialog-down key Down
+step dialog-up key Up
+step dialog-down key Down
+step dialog-up key Up
+step dialog-back key shift+Tab
+refuse() {
+    xdotool type --delay 20 1500
+    key Return
+}
+step dialog-1500 refuse
+step dialog-refused key Return
+dialog_print() {
+    xdotool type --delay 20 1
+    key Return
+}
+step dialog-print dialog_print
+# Each field by its label's words, in whatever line the Orca of the machine puts them.
+e2e_check "Orca named the count by its label" \
+    e2e_wait_until 10 said_with_since "$dialog_line" "Number of sheets:"
+e2e_check "Orca named the printer list by its label" \
+    e2e_wait_until 10 said_with_since "$dialog_line" "Printer:"
+e2e_check "no label is said with its mnemonic's mark" \
+    bash -c "! tail -n +$dialog_line '$ORCA_LOG' | grep 'SPEECH OUTPUT' | grep -q '&'"
 
 e2e_section "a new caption"
 step credits e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"

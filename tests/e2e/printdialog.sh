@@ -116,14 +116,62 @@ e2e_check "the PDF holds the two sheets" pages_are "$saved" "$E2E_WORK"/sheet{4,
 e2e_equal "a file is not a print: the caption stays" "$E2E_PRINTING_CAPTION" "$(e2e_caption "$main")"
 e2e_check "the window shows the last sheet saved" wait_sheet "$E2E_WORK/sheet5"
 
+e2e_section "remembered, then the set, the first sheet and the copies by their mnemonics"
+open_dialog
+# The count and the PDF file are remembered: Return alone saves two sheets again, the save
+# dialog at the last file.
+key Return
+if save=$(e2e_wait_window "$pid" "^Save the sheet as PDF\$"); then
+    e2e_pass "the dialog remembers the PDF file: Return opens the save dialog"
+    key Escape
+    e2e_wait_no_window "$pid" "^Save the sheet as PDF\$" 10 || true
+else
+    e2e_fail "the dialog remembers the PDF file: Return opens the save dialog" "no save dialog"
+fi
+open_dialog
+key alt+p Home alt+o
+xdotool type --delay 20 2
+key alt+e
+xdotool type --delay 20 3
+key alt+f
+xdotool type --delay 20 5
+key Return
+e2e_wait_until 30 a4_jobs_done 2 || true
+e2e_equal "Home chooses quillrun-a4, which gets a second job" 2 \
+    "$(lpstat -W completed -o quillrun-a4 | wc -l)"
+job=$(lpstat -W completed -o quillrun-a4 | awk '{ print $1 }' | sed 's/.*-//' | sort -n | tail -n 1)
+document=$QUILLRUN_PRINT_SPOOL/$(printf 'd%05d-001' "${job:-0}")
+marks=$(pdftotext "$document" - 2>/dev/null | grep -o 'Set [0-9]* [^ ]* Sheet [0-9]*' | tr '\n' '|')
+e2e_equal "two sheets from sheet 5 of set 3, two copies collated, each marked" \
+    "Set 3 · Sheet 5|Set 3 · Sheet 6|Set 3 · Sheet 5|Set 3 · Sheet 6|" "$marks"
+e2e_check "a print from another set leaves the window at its sheet" wait_sheet "$E2E_WORK/sheet5"
+
+e2e_section "a count beyond the limit is refused"
+open_dialog
+xdotool type --delay 20 1500
+key Return
+if box=$(e2e_wait_window "$pid" "^KESTOVAR Quillrun\$" 10); then
+    e2e_pass "1500 and Return: a box refuses it"
+    xdotool windowactivate --sync "$box" 2>/dev/null
+    key Return
+    e2e_check "the box goes, the dialog stays" e2e_wait_no_window "$pid" "^KESTOVAR Quillrun\$" 10
+    e2e_check "the dialog stays open" e2e_wait_window "$pid" "^Print\$" 5
+    key Escape
+    e2e_check "Escape closes the dialog" e2e_wait_no_window "$pid" "^Print\$" 10
+else
+    e2e_fail "1500 and Return: a box refuses it" "no box came"
+fi
+e2e_equal "nothing more reached quillrun-a4" 2 "$(lpstat -W completed -o quillrun-a4 | wc -l)"
+
 e2e_section "a long print cancelled while its pages are drawn"
 # The credits caption, so that a caption the cancel left alone shows as such.
 e2e_click "$main" "${E2E_GAME_CELL_AT[@]}"
 e2e_wait_caption "$main" "$E2E_CREDITS_CAPTION" >/dev/null
 rm -f "$QUILLRUN_PRINT_OUT"
 open_dialog
+# The dialog remembers the PDF file chosen last: the default queue is the one before it.
 xdotool type --delay 20 1000
-key Return
+key Tab End Up Return
 if progress=$(e2e_wait_window "$pid" "^KESTOVAR Quillrun\$" 10); then
     e2e_pass "a print of 1,000 sheets shows its progress"
     # As a user would: once the window is up and has the focus.
@@ -152,5 +200,43 @@ e2e_check "the window still shows the sheet it showed" wait_sheet "$E2E_WORK/she
 e2e_section "exit"
 key ctrl+q
 e2e_expect_exit "Ctrl+Q" "$pid"
+
+# A print server that accepts and never answers: the dialog does not wait for its list of
+# printers, and a print asked for at once fails once the listing's deadline has passed, not a
+# second deadline later.
+e2e_section "a print server that never answers"
+fake_port=$E2E_WORK/fake.port
+python3 "$here/../ui/printing/fakes/fakeprintserver.py" silent --port-file "$fake_port" \
+    --upstream "$CUPS_SERVER" --lifetime 120 >/dev/null 2>&1 &
+e2e_pids+=("$!")
+e2e_wait_until 5 test -s "$fake_port" || e2e_abort "the silent print server starts"
+e2e_start CUPS_SERVER=127.0.0.1:$(<"$fake_port")
+pid=$E2E_PID
+e2e_wait_window "$pid" "^${E2E_SPLASH_CAPTION}\$" >/dev/null || e2e_abort "the splash window appears"
+key Return
+main=$(e2e_wait_window "$pid" "^${E2E_DESIGN_PREFIX}") || e2e_abort "Return on \"Load ::\" shows the main window"
+started=$EPOCHREALTIME
+key ctrl+shift+p
+if dialog=$(e2e_wait_window "$pid" "^Print\$" 5); then
+    opened=$EPOCHREALTIME
+    e2e_check "the dialog opens at once (within 2 s), the printers still being listed" \
+        python3 -c "import sys; sys.exit(0 if $opened - $started < 2 else 1)"
+    sleep 0.3
+    key Return
+    if box=$(e2e_wait_window "$pid" "^KESTOVAR Quillrun\$" 30); then
+        boxed=$EPOCHREALTIME
+        e2e_check "the failure box comes within 17 s of Ctrl+Shift+P ($(python3 -c "print(round($boxed - $started, 1))") s)" \
+            python3 -c "import sys; sys.exit(0 if $boxed - $started <= 17 else 1)"
+        xdotool windowactivate --sync "$box" 2>/dev/null
+        key Return
+        e2e_check "the box goes" e2e_wait_no_window "$pid" "^KESTOVAR Quillrun\$" 10
+    else
+        e2e_fail "a print asked for at once fails with a box" "no box within 30 s"
+    fi
+else
+    e2e_fail "Ctrl+Shift+P opens the print dialog at once" "no dialog within 5 s"
+fi
+key ctrl+q
+e2e_expect_exit "Ctrl+Q after the failed print" "$pid"
 
 e2e_finish

@@ -232,6 +232,8 @@ TEST(PrintDialogKeys, ANumberAndReturnPrintThatManySheetsWhereTheUserChose) {
                 EXPECT_EQ(number->value(), 1);
                 EXPECT_EQ(number->findChild<QLineEdit*>()->selectedText(), QStringLiteral("1"));
                 auto* destination = dialog->findChild<QComboBox*>();
+                // The printers come once listed, behind the open dialog.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return destination->count() == 3; }));
                 // Each field labelled, as a screen reader reads it: by its label's relation.
                 EXPECT_EQ(labelOf(number), QStringLiteral("Number of sheets:"));
                 EXPECT_EQ(labelOf(destination), QStringLiteral("Printer:"));

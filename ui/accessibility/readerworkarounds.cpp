@@ -14,6 +14,7 @@ namespace quillrun {
 namespace {
 
 TitleAnnouncementSink sink = nullptr;
+ChoiceSink choiceSink = nullptr;
 
 // What the program relies on of Qt's AT-SPI bridge that Qt does not publish. An event about one
 // of the program's objects must come from the application's own connection to the accessibility
@@ -30,17 +31,22 @@ bool runningQtIsAtLeast(const QVersionNumber& version) {
     return running >= version;
 }
 
-void sendOnAccessibilityBus(QAccessibleInterface* window, const QString& title) {
+// A property's new text, as AT-SPI tells readers of it: PropertyChange with the text itself.
+void sendPropertyChange(QAccessibleInterface* object, const QString& property,
+                        const QString& text) {
     QDBusConnection bus(BridgeConnectionName);
     if (!bus.isConnected()) {
         return;
     }
     QDBusMessage signal = QDBusMessage::createSignal(
-        BridgeObjectPathPrefix + QString::number(QAccessible::uniqueId(window)),
+        BridgeObjectPathPrefix + QString::number(QAccessible::uniqueId(object)),
         QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-    signal << QStringLiteral("accessible-name") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(title)) << QVariantMap();
+    signal << property << 0 << 0 << QVariant::fromValue(QDBusVariant(text)) << QVariantMap();
     bus.send(signal);
+}
+
+void sendOnAccessibilityBus(QAccessibleInterface* window, const QString& title) {
+    sendPropertyChange(window, QStringLiteral("accessible-name"), title);
 }
 
 } // namespace
@@ -75,6 +81,26 @@ void announceWindowTitle(QAccessibleInterface* window) {
 
 void setTitleAnnouncementSink(TitleAnnouncementSink newSink) {
     sink = newSink;
+}
+
+void presentNewChoice(QWidget* comboBox, const QString& text) {
+    if (runningQtIsAtLeast(QtWithAnnouncements) ||
+        (choiceSink == nullptr && !QAccessible::isActive())) {
+        return;
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(comboBox);
+    if (accessible == nullptr) {
+        return;
+    }
+    if (choiceSink != nullptr) {
+        choiceSink(accessible, text);
+    } else {
+        sendPropertyChange(accessible, QStringLiteral("accessible-description"), text);
+    }
+}
+
+void setChoiceSink(ChoiceSink newSink) {
+    choiceSink = newSink;
 }
 
 } // namespace quillrun

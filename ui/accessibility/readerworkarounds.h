@@ -55,4 +55,18 @@ void announceWindowTitle(QAccessibleInterface* window);
 using TitleAnnouncementSink = void (*)(QAccessibleInterface* window, const QString& title);
 void setTitleAnnouncementSink(TitleAnnouncementSink sink);
 
+// Tells screen readers the entry that `comboBox` (which has the focus) shows now, `text`, where
+// the running Qt's own news of it is not heard: before Qt 6.8, Qt's bridge tells of a new entry
+// only as the combo box's new name, and Orca 43 drops a combo box's name change as redundant
+// (it waits for a change of selection, and reads the selected entry through AT-SPI's Selection
+// interface, which Qt 6.4 does not offer). The entry then comes as a new description of the
+// combo box, with the text, which Orca speaks for the object it follows. Qt 6.8 with Orca 48
+// speaks the name change itself: nothing is sent there, so that the entry is not said twice.
+void presentNewChoice(QWidget* comboBox, const QString& text);
+
+// Where the news of a new entry goes instead of the accessibility bus, for tests; nullptr
+// restores the bus.
+using ChoiceSink = void (*)(QAccessibleInterface* comboBox, const QString& text);
+void setChoiceSink(ChoiceSink sink);
+
 } // namespace quillrun
