@@ -131,7 +131,10 @@
     <name>PrintCommand</name>
     <message numerus="yes">
         <source>Saved %n sheets to %1</source>
-        <translation><numerusform>%n Blatt in %1 gespeichert</numerusform><numerusform>%n Blätter in %1 gespeichert</numerusform></translation>
+        <translation>
+            <numerusform>%n Blatt in %1 gespeichert</numerusform>
+            <numerusform>%n Blätter in %1 gespeichert</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for the print system…</source>
@@ -180,6 +183,41 @@
     <message>
         <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
         <translation>Das Blatt wurde nicht gespeichert: Der Dateiname enthält ein Steuerzeichen (etwa einen Zeilenumbruch oder einen Tabulator), das ein Dateiname nicht enthalten darf. Wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>%1 – %2 (default)</source>
+        <translation>%1 – %2 (Standard)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (Standard)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The number of sheets must be a whole number from 1 to %1.</source>
+        <translation>Die Anzahl der Blätter muss eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>The number of copies must be a whole number from 1 to %1.</source>
+        <translation>Die Anzahl der Kopien muss eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>The set must be a whole number from 1 to %1.</source>
+        <translation>Der Satz muss eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>The first sheet must be a whole number from 1 to %1.</source>
+        <translation>Das erste Blatt muss eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>A set has %1 sheets: from sheet %2, at most %3 can be printed.</source>
+        <translation>Ein Satz hat %1 Blätter: Ab Blatt %2 können höchstens %3 gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -441,7 +479,10 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer.</source>
-        <translation><numerusform>%n Blatt an den Drucker gesendet.</numerusform><numerusform>%n Blätter an den Drucker gesendet.</numerusform></translation>
+        <translation>
+            <numerusform>%n Blatt an den Drucker gesendet.</numerusform>
+            <numerusform>%n Blätter an den Drucker gesendet.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sheet sent to the printer %1.</source>
@@ -449,7 +490,10 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer %1.</source>
-        <translation><numerusform>%n Blatt an den Drucker %1 gesendet.</numerusform><numerusform>%n Blätter an den Drucker %1 gesendet.</numerusform></translation>
+        <translation>
+            <numerusform>%n Blatt an den Drucker %1 gesendet.</numerusform>
+            <numerusform>%n Blätter an den Drucker %1 gesendet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -473,6 +517,61 @@
     <message>
         <source>S&amp;heet:</source>
         <translation>&amp;Blatt:</translation>
+    </message>
+</context>
+<context>
+    <name>quillrun::PrintDialog</name>
+    <message>
+        <source>Print on &amp;both sides</source>
+        <translation>&amp;Zweiseitig drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Number each sheet</source>
+        <translation>Jedes Blatt &amp;nummerieren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Each sheet is a different one, one a page, the first the one shown</source>
+        <translation>Jedes Blatt ist ein anderes, eines je Seite, das erste das angezeigte</translation>
+    </message>
+    <message>
+        <source>Each copy holds every sheet, in order</source>
+        <translation>Jede Kopie enthält alle Blätter der Reihe nach</translation>
+    </message>
+    <message>
+        <source>Under each sheet, its set and number</source>
+        <translation>Unter jedem Blatt sein Satz und seine Nummer</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Standarddrucker</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Number of &amp;sheets:</source>
+        <translation>Anzahl der &amp;Blätter:</translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>&amp;Drucker:</translation>
+    </message>
+    <message>
+        <source>C&amp;opies:</source>
+        <translation>&amp;Kopien:</translation>
+    </message>
+    <message>
+        <source>S&amp;et:</source>
+        <translation>&amp;Satz:</translation>
+    </message>
+    <message>
+        <source>&amp;First sheet:</source>
+        <translation>&amp;Erstes Blatt:</translation>
     </message>
 </context>
 </TS>

@@ -131,7 +131,10 @@
     <name>PrintCommand</name>
     <message numerus="yes">
         <source>Saved %n sheets to %1</source>
-        <translation><numerusform>Se ha guardado %n hoja en %1</numerusform><numerusform>Se han guardado %n hojas en %1</numerusform></translation>
+        <translation>
+            <numerusform>Se ha guardado %n hoja en %1</numerusform>
+            <numerusform>Se han guardado %n hojas en %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for the print system…</source>
@@ -180,6 +183,41 @@
     <message>
         <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
         <translation>No se ha guardado la hoja: el nombre del archivo contiene un carácter de control (por ejemplo, un salto de línea o un tabulador), que un nombre de archivo no debe contener. Elija otro nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>%1 – %2 (default)</source>
+        <translation>%1 – %2 (predeterminada)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (predeterminada)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The number of sheets must be a whole number from 1 to %1.</source>
+        <translation>El número de hojas debe ser un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>The number of copies must be a whole number from 1 to %1.</source>
+        <translation>El número de copias debe ser un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>The set must be a whole number from 1 to %1.</source>
+        <translation>La serie debe ser un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>The first sheet must be a whole number from 1 to %1.</source>
+        <translation>La primera hoja debe ser un número entero de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>A set has %1 sheets: from sheet %2, at most %3 can be printed.</source>
+        <translation>Una serie tiene %1 hojas: desde la hoja %2 se pueden imprimir como máximo %3.</translation>
     </message>
 </context>
 <context>
@@ -441,7 +479,10 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer.</source>
-        <translation><numerusform>%n hoja enviada a la impresora.</numerusform><numerusform>%n hojas enviadas a la impresora.</numerusform></translation>
+        <translation>
+            <numerusform>%n hoja enviada a la impresora.</numerusform>
+            <numerusform>%n hojas enviadas a la impresora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sheet sent to the printer %1.</source>
@@ -449,7 +490,10 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer %1.</source>
-        <translation><numerusform>%n hoja enviada a la impresora %1.</numerusform><numerusform>%n hojas enviadas a la impresora %1.</numerusform></translation>
+        <translation>
+            <numerusform>%n hoja enviada a la impresora %1.</numerusform>
+            <numerusform>%n hojas enviadas a la impresora %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -473,6 +517,61 @@
     <message>
         <source>S&amp;heet:</source>
         <translation>&amp;Hoja:</translation>
+    </message>
+</context>
+<context>
+    <name>quillrun::PrintDialog</name>
+    <message>
+        <source>Print on &amp;both sides</source>
+        <translation>Imprimir a &amp;doble cara</translation>
+    </message>
+    <message>
+        <source>&amp;Number each sheet</source>
+        <translation>&amp;Numerar cada hoja</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Each sheet is a different one, one a page, the first the one shown</source>
+        <translation>Cada hoja es distinta, una por página; la primera es la que se muestra</translation>
+    </message>
+    <message>
+        <source>Each copy holds every sheet, in order</source>
+        <translation>Cada copia contiene todas las hojas, en orden</translation>
+    </message>
+    <message>
+        <source>Under each sheet, its set and number</source>
+        <translation>Bajo cada hoja, su serie y su número</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>Archivo PDF</translation>
+    </message>
+    <message>
+        <source>Number of &amp;sheets:</source>
+        <translation>Número de &amp;hojas:</translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>&amp;Impresora:</translation>
+    </message>
+    <message>
+        <source>C&amp;opies:</source>
+        <translation>C&amp;opias:</translation>
+    </message>
+    <message>
+        <source>S&amp;et:</source>
+        <translation>&amp;Serie:</translation>
+    </message>
+    <message>
+        <source>&amp;First sheet:</source>
+        <translation>&amp;Primera hoja:</translation>
     </message>
 </context>
 </TS>

@@ -131,7 +131,10 @@
     <name>PrintCommand</name>
     <message numerus="yes">
         <source>Saved %n sheets to %1</source>
-        <translation><numerusform>%n feuille enregistrée dans %1</numerusform><numerusform>%n feuilles enregistrées dans %1</numerusform></translation>
+        <translation>
+            <numerusform>%n feuille enregistrée dans %1</numerusform>
+            <numerusform>%n feuilles enregistrées dans %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for the print system…</source>
@@ -180,6 +183,41 @@
     <message>
         <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
         <translation>La feuille n’a pas été enregistrée : le nom du fichier contient un caractère de contrôle (un saut de ligne ou une tabulation, par exemple), qu’un nom de fichier ne doit pas contenir. Choisissez un autre nom.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>%1 – %2 (default)</source>
+        <translation>%1 – %2 (par défaut)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (par défaut)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The number of sheets must be a whole number from 1 to %1.</source>
+        <translation>Le nombre de feuilles doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The number of copies must be a whole number from 1 to %1.</source>
+        <translation>Le nombre de copies doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The set must be a whole number from 1 to %1.</source>
+        <translation>La série doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The first sheet must be a whole number from 1 to %1.</source>
+        <translation>La première feuille doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>A set has %1 sheets: from sheet %2, at most %3 can be printed.</source>
+        <translation>Une série compte %1 feuilles : à partir de la feuille %2, %3 au plus peuvent être imprimées.</translation>
     </message>
 </context>
 <context>
@@ -441,7 +479,10 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer.</source>
-        <translation><numerusform>%n feuille envoyée à l’imprimante.</numerusform><numerusform>%n feuilles envoyées à l’imprimante.</numerusform></translation>
+        <translation>
+            <numerusform>%n feuille envoyée à l’imprimante.</numerusform>
+            <numerusform>%n feuilles envoyées à l’imprimante.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sheet sent to the printer %1.</source>
@@ -449,7 +490,10 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer %1.</source>
-        <translation><numerusform>%n feuille envoyée à l’imprimante %1.</numerusform><numerusform>%n feuilles envoyées à l’imprimante %1.</numerusform></translation>
+        <translation>
+            <numerusform>%n feuille envoyée à l’imprimante %1.</numerusform>
+            <numerusform>%n feuilles envoyées à l’imprimante %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -473,6 +517,61 @@
     <message>
         <source>S&amp;heet:</source>
         <translation>&amp;Feuille :</translation>
+    </message>
+</context>
+<context>
+    <name>quillrun::PrintDialog</name>
+    <message>
+        <source>Print on &amp;both sides</source>
+        <translation>Imprimer en &amp;recto verso</translation>
+    </message>
+    <message>
+        <source>&amp;Number each sheet</source>
+        <translation>&amp;Numéroter chaque feuille</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Each sheet is a different one, one a page, the first the one shown</source>
+        <translation>Chaque feuille est différente, une par page, la première étant celle affichée</translation>
+    </message>
+    <message>
+        <source>Each copy holds every sheet, in order</source>
+        <translation>Chaque copie contient toutes les feuilles, dans l’ordre</translation>
+    </message>
+    <message>
+        <source>Under each sheet, its set and number</source>
+        <translation>Sous chaque feuille, sa série et son numéro</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Imprimante par défaut</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>Fichier PDF</translation>
+    </message>
+    <message>
+        <source>Number of &amp;sheets:</source>
+        <translation>Nombre de &amp;feuilles :</translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>&amp;Imprimante :</translation>
+    </message>
+    <message>
+        <source>C&amp;opies:</source>
+        <translation>Co&amp;pies :</translation>
+    </message>
+    <message>
+        <source>S&amp;et:</source>
+        <translation>&amp;Série :</translation>
+    </message>
+    <message>
+        <source>&amp;First sheet:</source>
+        <translation>Pre&amp;mière feuille :</translation>
     </message>
 </context>
 </TS>

@@ -131,7 +131,11 @@
     <name>PrintCommand</name>
     <message numerus="yes">
         <source>Saved %n sheets to %1</source>
-        <translation><numerusform>Zapisano %n arkusz w %1</numerusform><numerusform>Zapisano %n arkusze w %1</numerusform><numerusform>Zapisano %n arkuszy w %1</numerusform></translation>
+        <translation>
+            <numerusform>Zapisano %n arkusz w %1</numerusform>
+            <numerusform>Zapisano %n arkusze w %1</numerusform>
+            <numerusform>Zapisano %n arkuszy w %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for the print system…</source>
@@ -180,6 +184,41 @@
     <message>
         <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
         <translation>Arkusz nie został zapisany: nazwa pliku zawiera znak sterujący (np. koniec wiersza lub tabulację), którego nazwa pliku nie może zawierać. Wybierz inną nazwę.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>%1 – %2 (default)</source>
+        <translation>%1 – %2 (domyślna)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (domyślna)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The number of sheets must be a whole number from 1 to %1.</source>
+        <translation>Liczba arkuszy musi być liczbą całkowitą od 1 do %1.</translation>
+    </message>
+    <message>
+        <source>The number of copies must be a whole number from 1 to %1.</source>
+        <translation>Liczba kopii musi być liczbą całkowitą od 1 do %1.</translation>
+    </message>
+    <message>
+        <source>The set must be a whole number from 1 to %1.</source>
+        <translation>Zestaw musi być liczbą całkowitą od 1 do %1.</translation>
+    </message>
+    <message>
+        <source>The first sheet must be a whole number from 1 to %1.</source>
+        <translation>Pierwszy arkusz musi być liczbą całkowitą od 1 do %1.</translation>
+    </message>
+    <message>
+        <source>A set has %1 sheets: from sheet %2, at most %3 can be printed.</source>
+        <translation>Zestaw ma %1 arkuszy: od arkusza %2 można wydrukować najwyżej %3.</translation>
     </message>
 </context>
 <context>
@@ -442,7 +481,11 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer.</source>
-        <translation><numerusform>%n arkusz wysłano do drukarki.</numerusform><numerusform>%n arkusze wysłano do drukarki.</numerusform><numerusform>%n arkuszy wysłano do drukarki.</numerusform></translation>
+        <translation>
+            <numerusform>%n arkusz wysłano do drukarki.</numerusform>
+            <numerusform>%n arkusze wysłano do drukarki.</numerusform>
+            <numerusform>%n arkuszy wysłano do drukarki.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sheet sent to the printer %1.</source>
@@ -450,7 +493,11 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer %1.</source>
-        <translation><numerusform>%n arkusz wysłano do drukarki %1.</numerusform><numerusform>%n arkusze wysłano do drukarki %1.</numerusform><numerusform>%n arkuszy wysłano do drukarki %1.</numerusform></translation>
+        <translation>
+            <numerusform>%n arkusz wysłano do drukarki %1.</numerusform>
+            <numerusform>%n arkusze wysłano do drukarki %1.</numerusform>
+            <numerusform>%n arkuszy wysłano do drukarki %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -474,6 +521,61 @@
     <message>
         <source>S&amp;heet:</source>
         <translation>&amp;Arkusz:</translation>
+    </message>
+</context>
+<context>
+    <name>quillrun::PrintDialog</name>
+    <message>
+        <source>Print on &amp;both sides</source>
+        <translation>Drukuj d&amp;wustronnie</translation>
+    </message>
+    <message>
+        <source>&amp;Number each sheet</source>
+        <translation>&amp;Numeruj każdy arkusz</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Each sheet is a different one, one a page, the first the one shown</source>
+        <translation>Każdy arkusz jest inny, jeden na stronę, pierwszy to ten wyświetlany</translation>
+    </message>
+    <message>
+        <source>Each copy holds every sheet, in order</source>
+        <translation>Każda kopia zawiera wszystkie arkusze po kolei</translation>
+    </message>
+    <message>
+        <source>Under each sheet, its set and number</source>
+        <translation>Pod każdym arkuszem jego zestaw i numer</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Drukarka domyślna</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>Plik PDF</translation>
+    </message>
+    <message>
+        <source>Number of &amp;sheets:</source>
+        <translation>&amp;Liczba arkuszy:</translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>&amp;Drukarka:</translation>
+    </message>
+    <message>
+        <source>C&amp;opies:</source>
+        <translation>&amp;Kopie:</translation>
+    </message>
+    <message>
+        <source>S&amp;et:</source>
+        <translation>&amp;Zestaw:</translation>
+    </message>
+    <message>
+        <source>&amp;First sheet:</source>
+        <translation>&amp;Pierwszy arkusz:</translation>
     </message>
 </context>
 </TS>

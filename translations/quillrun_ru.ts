@@ -131,7 +131,11 @@
     <name>PrintCommand</name>
     <message numerus="yes">
         <source>Saved %n sheets to %1</source>
-        <translation><numerusform>%n лист сохранён в %1</numerusform><numerusform>%n листа сохранены в %1</numerusform><numerusform>%n листов сохранены в %1</numerusform></translation>
+        <translation>
+            <numerusform>%n лист сохранён в %1</numerusform>
+            <numerusform>%n листа сохранены в %1</numerusform>
+            <numerusform>%n листов сохранены в %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for the print system…</source>
@@ -180,6 +184,41 @@
     <message>
         <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
         <translation>Лист не сохранён: в имени файла есть управляющий символ (например, перевод строки или табуляция), которого в имени файла быть не должно. Выберите другое имя.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>%1 – %2 (default)</source>
+        <translation>%1 – %2 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The number of sheets must be a whole number from 1 to %1.</source>
+        <translation>Количество листов должно быть целым числом от 1 до %1.</translation>
+    </message>
+    <message>
+        <source>The number of copies must be a whole number from 1 to %1.</source>
+        <translation>Количество копий должно быть целым числом от 1 до %1.</translation>
+    </message>
+    <message>
+        <source>The set must be a whole number from 1 to %1.</source>
+        <translation>Номер набора должен быть целым числом от 1 до %1.</translation>
+    </message>
+    <message>
+        <source>The first sheet must be a whole number from 1 to %1.</source>
+        <translation>Номер первого листа должен быть целым числом от 1 до %1.</translation>
+    </message>
+    <message>
+        <source>A set has %1 sheets: from sheet %2, at most %3 can be printed.</source>
+        <translation>В наборе %1 листов: начиная с листа %2, можно напечатать не более %3.</translation>
     </message>
 </context>
 <context>
@@ -442,7 +481,11 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer.</source>
-        <translation><numerusform>%n лист отправлен на принтер.</numerusform><numerusform>%n листа отправлены на принтер.</numerusform><numerusform>%n листов отправлены на принтер.</numerusform></translation>
+        <translation>
+            <numerusform>%n лист отправлен на принтер.</numerusform>
+            <numerusform>%n листа отправлены на принтер.</numerusform>
+            <numerusform>%n листов отправлены на принтер.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sheet sent to the printer %1.</source>
@@ -450,7 +493,11 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer %1.</source>
-        <translation><numerusform>%n лист отправлен на принтер %1.</numerusform><numerusform>%n листа отправлены на принтер %1.</numerusform><numerusform>%n листов отправлены на принтер %1.</numerusform></translation>
+        <translation>
+            <numerusform>%n лист отправлен на принтер %1.</numerusform>
+            <numerusform>%n листа отправлены на принтер %1.</numerusform>
+            <numerusform>%n листов отправлены на принтер %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -474,6 +521,61 @@
     <message>
         <source>S&amp;heet:</source>
         <translation>&amp;Лист:</translation>
+    </message>
+</context>
+<context>
+    <name>quillrun::PrintDialog</name>
+    <message>
+        <source>Print on &amp;both sides</source>
+        <translation>Печать с &amp;двух сторон</translation>
+    </message>
+    <message>
+        <source>&amp;Number each sheet</source>
+        <translation>&amp;Нумеровать каждый лист</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Each sheet is a different one, one a page, the first the one shown</source>
+        <translation>Все листы разные, по одному на страницу, первый — показанный</translation>
+    </message>
+    <message>
+        <source>Each copy holds every sheet, in order</source>
+        <translation>Каждая копия содержит все листы по порядку</translation>
+    </message>
+    <message>
+        <source>Under each sheet, its set and number</source>
+        <translation>Под каждым листом — его набор и номер</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Принтер по умолчанию</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>Файл PDF</translation>
+    </message>
+    <message>
+        <source>Number of &amp;sheets:</source>
+        <translation>Количество &amp;листов:</translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>&amp;Принтер:</translation>
+    </message>
+    <message>
+        <source>C&amp;opies:</source>
+        <translation>&amp;Копии:</translation>
+    </message>
+    <message>
+        <source>S&amp;et:</source>
+        <translation>На&amp;бор:</translation>
+    </message>
+    <message>
+        <source>&amp;First sheet:</source>
+        <translation>П&amp;ервый лист:</translation>
     </message>
 </context>
 </TS>

@@ -131,7 +131,11 @@
     <name>PrintCommand</name>
     <message numerus="yes">
         <source>Saved %n sheets to %1</source>
-        <translation><numerusform>%n аркуш збережено в %1</numerusform><numerusform>%n аркуші збережено в %1</numerusform><numerusform>%n аркушів збережено в %1</numerusform></translation>
+        <translation>
+            <numerusform>%n аркуш збережено в %1</numerusform>
+            <numerusform>%n аркуші збережено в %1</numerusform>
+            <numerusform>%n аркушів збережено в %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for the print system…</source>
@@ -180,6 +184,41 @@
     <message>
         <source>The sheet was not saved: the file name holds a control character (a line break or a tab, for instance), which a file name must not hold. Choose another name.</source>
         <translation>Аркуш не збережено: у назві файла є керівний символ (наприклад, розрив рядка або табуляція), якого в назві файла бути не повинно. Виберіть іншу назву.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>%1 – %2 (default)</source>
+        <translation>%1 – %2 (типовий)</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (типовий)</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The number of sheets must be a whole number from 1 to %1.</source>
+        <translation>Кількість аркушів має бути цілим числом від 1 до %1.</translation>
+    </message>
+    <message>
+        <source>The number of copies must be a whole number from 1 to %1.</source>
+        <translation>Кількість копій має бути цілим числом від 1 до %1.</translation>
+    </message>
+    <message>
+        <source>The set must be a whole number from 1 to %1.</source>
+        <translation>Номер набору має бути цілим числом від 1 до %1.</translation>
+    </message>
+    <message>
+        <source>The first sheet must be a whole number from 1 to %1.</source>
+        <translation>Номер першого аркуша має бути цілим числом від 1 до %1.</translation>
+    </message>
+    <message>
+        <source>A set has %1 sheets: from sheet %2, at most %3 can be printed.</source>
+        <translation>У наборі %1 аркушів: починаючи з аркуша %2, можна надрукувати не більше ніж %3.</translation>
     </message>
 </context>
 <context>
@@ -442,7 +481,11 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer.</source>
-        <translation><numerusform>%n аркуш надіслано на принтер.</numerusform><numerusform>%n аркуші надіслано на принтер.</numerusform><numerusform>%n аркушів надіслано на принтер.</numerusform></translation>
+        <translation>
+            <numerusform>%n аркуш надіслано на принтер.</numerusform>
+            <numerusform>%n аркуші надіслано на принтер.</numerusform>
+            <numerusform>%n аркушів надіслано на принтер.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sheet sent to the printer %1.</source>
@@ -450,7 +493,11 @@
     </message>
     <message numerus="yes">
         <source>%n sheets sent to the printer %1.</source>
-        <translation><numerusform>%n аркуш надіслано на принтер %1.</numerusform><numerusform>%n аркуші надіслано на принтер %1.</numerusform><numerusform>%n аркушів надіслано на принтер %1.</numerusform></translation>
+        <translation>
+            <numerusform>%n аркуш надіслано на принтер %1.</numerusform>
+            <numerusform>%n аркуші надіслано на принтер %1.</numerusform>
+            <numerusform>%n аркушів надіслано на принтер %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -474,6 +521,61 @@
     <message>
         <source>S&amp;heet:</source>
         <translation>&amp;Аркуш:</translation>
+    </message>
+</context>
+<context>
+    <name>quillrun::PrintDialog</name>
+    <message>
+        <source>Print on &amp;both sides</source>
+        <translation>Друк з &amp;обох боків</translation>
+    </message>
+    <message>
+        <source>&amp;Number each sheet</source>
+        <translation>&amp;Нумерувати кожен аркуш</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Each sheet is a different one, one a page, the first the one shown</source>
+        <translation>Усі аркуші різні, по одному на сторінку, перший — показаний</translation>
+    </message>
+    <message>
+        <source>Each copy holds every sheet, in order</source>
+        <translation>Кожна копія містить усі аркуші по порядку</translation>
+    </message>
+    <message>
+        <source>Under each sheet, its set and number</source>
+        <translation>Під кожним аркушем — його набір і номер</translation>
+    </message>
+    <message>
+        <source>Default printer</source>
+        <translation>Типовий принтер</translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation>Файл PDF</translation>
+    </message>
+    <message>
+        <source>Number of &amp;sheets:</source>
+        <translation>Кількість &amp;аркушів:</translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>&amp;Принтер:</translation>
+    </message>
+    <message>
+        <source>C&amp;opies:</source>
+        <translation>&amp;Копії:</translation>
+    </message>
+    <message>
+        <source>S&amp;et:</source>
+        <translation>На&amp;бір:</translation>
+    </message>
+    <message>
+        <source>&amp;First sheet:</source>
+        <translation>П&amp;ерший аркуш:</translation>
     </message>
 </context>
 </TS>

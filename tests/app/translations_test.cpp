@@ -4,15 +4,20 @@
 #include "sheet/randomsource.h"
 #include "support/environmentoverride.h"
 #include "ui/form1.h"
+#include "ui/printing/printdialog.h"
 #include "ui/printing/printfailure.h"
 #include "ui/printing/sheetdocument.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSpinBox>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -167,6 +172,42 @@ TEST(Catalogues, LeaveTheDesignedWindowAsDesigned) {
         const InLanguage in(language.code);
         EXPECT_EQ(windowPicture(), english) << language.code;
     }
+}
+
+// The print dialog under Russian, as a screen reader reads it: its labels in Russian and without
+// the mnemonic's mark, and Qt's own Cancel from Qt's catalogue.
+TEST(Catalogues, TheDialogReadsInTheUsersLanguageQtsOwnButtonsToo) {
+    QTranslator qt;
+    if (!qt.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        GTEST_SKIP() << "Qt's own catalogues are missing (package qt6-translations-l10n)";
+    }
+    QCoreApplication::installTranslator(&qt);
+    {
+        const InLanguage in("ru");
+        PrintDialog dialog(PrinterList{{{QStringLiteral("Office"), QString(), true}}, {}});
+        dialog.show();
+        QStringList labels;
+        for (QSpinBox* field : dialog.findChildren<QSpinBox*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+            for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+                labels << label->text(QAccessible::Name);
+            }
+        }
+        EXPECT_TRUE(labels.contains(QStringLiteral("Количество листов:")))
+            << labels.join(QLatin1Char('|')).toStdString();
+        for (const QString& label : labels) {
+            EXPECT_FALSE(label.contains(QLatin1Char('&'))) << label.toStdString();
+        }
+        QStringList buttons;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            buttons << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        }
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Отмена")))
+            << buttons.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Печать")))
+            << buttons.join(QLatin1Char('|')).toStdString();
+    }
+    QCoreApplication::removeTranslator(&qt);
 }
 
 // The C locale is English whatever LANGUAGE asks for, as gettext has it; otherwise LANGUAGE's
