@@ -67,7 +67,6 @@ $queue (default)"
     phrases[save]="Save the sheet as PDF dialog Files of type:"
     phrases[saved]="$E2E_CREDITS_CAPTION frame.
 Printing push button Ctrl+P."
-    phrases[hold-where]="Generate New push button Ctrl+N Generate new game form."
     phrases[box]="alert KESTOVAR Quillrun.
 OK push button."
     ;;
@@ -107,15 +106,15 @@ Shift+Ctrl+P."
     # Back from the dialog, Orca 48 names the window with its role or without, as its events come.
     phrases[saved]="$E2E_CREDITS_CAPTION|$E2E_CREDITS_CAPTION frame
 Printing button."
-    phrases[hold-where]="Generate New button.
-Ctrl+N"
     phrases[box]="alert KESTOVAR Quillrun.
 OK button."
     ;;
 esac
 phrases[escape]=$(head -n 1 <<<"${phrases[back]}")
 phrases[website-focus]=${phrases[tab2]}
-phrases[hold-review]="Generate New Printing Website Exit Optimization for Screen Resolution 1280x1024 pix."
+phrases[hold]="KESTOVAR Quillrun dialog Waiting for the print system…|Waiting for the print system…"
+phrases[hold-review]="Cancel"
+phrases[hold-where]="Cancel push button.|Cancel button."
 phrases[credits]="$E2E_CREDITS_CAPTION"
 
 key() {
@@ -311,11 +310,13 @@ e2e_wait_until 5 test -s "$fake_port" || e2e_abort "the silent print server star
 step start start_program CUPS_SERVER=127.0.0.1:$(<"$fake_port")
 step load load
 held_line=$(($(wc -l <"$ORCA_LOG") + 1))
+# Some 2 s into the wait the print's progress window comes, saying so, with Cancel under the
+# focus: Orca's keys are tried there once Orca has presented it (its Escape would cancel the
+# print, so Tab, which finds nothing else to go to, leaves the review).
 step hold key ctrl+p
 step hold-review key KP_Up
-step leave key Escape
-step hold-where key KP_Enter
 step hold-tab key Tab
+step hold-where key KP_Enter
 e2e_equal "the held window keeps its caption" "$E2E_DESIGN_CAPTION" "$(e2e_caption "$main")"
 step box wait_box
 step box-closed key Return

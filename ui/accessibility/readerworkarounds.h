@@ -27,6 +27,11 @@ constexpr int FocusArrivalDelayMs = 300;
 // delay leaves the window's own news room to go first.
 constexpr int AfterDialogAnnouncementDelayMs = 2 * FocusArrivalDelayMs;
 
+// A box that follows the print's progress window comes this long after the window went and the
+// main window took the focus back: Orca 43 presents a box that appears while it still takes in
+// the progress window's going only as its focused button, without the alert and its words.
+constexpr int AfterProgressWindowBoxDelayMs = FocusArrivalDelayMs;
+
 // A menu opened from the keyboard puts its first command under the highlight this long after it
 // opens. Orca takes some 50 ms to present a menu that opens, and drops the menu unsaid if it
 // hears of the highlight meanwhile; four times that leaves room on a busy machine and is still

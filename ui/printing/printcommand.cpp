@@ -6,9 +6,11 @@
 #include "ui/printing/safewrite.h"
 #include "ui/printing/sheetdocument.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -80,6 +82,9 @@ public:
     PrintProgress(const PrintProgress&) = delete;
     PrintProgress& operator=(const PrintProgress&) = delete;
 
+    // Whether the window came at all during the print.
+    bool wasShown() const { return wasShown_; }
+
 private:
     static constexpr int PollMilliseconds = 50;
     static constexpr int ShowAfterMilliseconds = 500;
@@ -119,6 +124,7 @@ private:
     }
 
     void show(const QString& text) {
+        wasShown_ = true;
         dialog_.reset();
         dialog_ = std::make_unique<QProgressDialog>(
             text, QCoreApplication::translate("PrintCommand", "Cancel"), 0, pages_, window_);
@@ -147,6 +153,7 @@ private:
     QTimer poll_;
     QElapsedTimer drawing_;
     bool waitSaid_ = false;
+    bool wasShown_ = false;
     std::unique_ptr<QProgressDialog> dialog_;
 };
 
@@ -172,6 +179,7 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
     const bool toFile = request.target.toFile();
     PrintResult result;
     HeldRequests held;
+    bool progressShown = false;
     {
         const WaitPointer waiting;
         // The print thread draws the pages and hands them to the print system or the file,
@@ -185,12 +193,20 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
         const PrintProgress progress(window, control, request.pages(), held);
         result = runPrintJob([&] { return carryOut(request, control, print); }, held);
         held.stop = nullptr;
+        progressShown = progress.wasShown();
     }
     // The user asked to leave meanwhile: the program ends now, the print given up, without a
     // box to answer first. A job that the print system took before still prints.
     if (held.closed) {
         held.closed->close();
         return result;
+    }
+    // A box about the print comes once the progress window has gone and the window is the
+    // active one again, for a screen reader to present as the news it is.
+    if (progressShown && QAccessible::isActive() && (result.cancelled || !result.accepted)) {
+        QEventLoop settle;
+        QTimer::singleShot(AfterProgressWindowBoxDelayMs, &settle, &QEventLoop::quit);
+        settle.exec();
     }
     if (result.cancelled) {
         showMessage(window, toFile
