@@ -113,7 +113,7 @@ esac
 phrases[escape]=$(head -n 1 <<<"${phrases[back]}")
 phrases[website-focus]=${phrases[tab2]}
 phrases[hold]="KESTOVAR Quillrun dialog Waiting for the print system…|Waiting for the print system…"
-phrases[hold-review]="Cancel"
+phrases[hold-review]="Cancel|Cancel button"
 phrases[hold-where]="Cancel push button.|Cancel button."
 phrases[credits]="$E2E_CREDITS_CAPTION"
 
