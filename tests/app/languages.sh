@@ -64,6 +64,8 @@ line=$(said LANG=en_US.UTF-8 LANGUAGE=xx:uk -- --print --sheets 0)
 cyrillic "$line" && pass "LANGUAGE=xx:uk: the first language there is a catalogue of" ||
     fail "LANGUAGE=xx:uk gives Ukrainian" "$line"
 
+# Qt's own heading is French too ("Options :", with the space French puts before a colon, a
+# no-break one in later catalogues).
 help=$(said LANG=fr_FR.UTF-8 -- --help)
 english_help=$(said LANG=C.UTF-8 -- --help)
 if [[ $help != "$english_help" && $help == *--save-pdf* && $help == *--no-numbers* ]] &&
@@ -77,8 +79,6 @@ fi
 # The sheet as designed in every language; the line under it in the user's.
 said LANG=ru_RU.UTF-8 -- --save-pdf "$work/ru.pdf" --set 7 --first 12 >/dev/null
 said LANG=C.UTF-8 -- --save-pdf "$work/c.pdf" --set 7 --first 12 >/dev/null
-# Qt's own heading is French too ("Options :", with the space French puts before a colon, a
-# no-break one in later catalogues).
 # The words of a page in the order they are drawn, the mark's line left out.
 words() { pdftotext -raw "$1" - 2>/dev/null | grep -v '7 · .*12' | tr -s ' ' '\n'; }
 mark=$(pdftotext -raw "$work/ru.pdf" - 2>/dev/null | grep '7 · .*12')
