@@ -4,6 +4,7 @@
 #include "accessibility/readerworkarounds.h"
 #include "form1design.h"
 #include "gotosheetdialog.h"
+#include "labels/designcolour.h"
 #include "labels/designfont.h"
 #include "labels/twips.h"
 #include "link/executelink.h"
@@ -285,10 +286,11 @@ void Form1::printWindow() {
 }
 
 void Form1::paintSurface(QPainter& painter, const QRect& area) const {
-    // Where the window is larger than its design, its background goes on beyond the page.
+    // Where the window is larger than its design, its background colour goes on beyond the page.
     const QRegion beyond = QRegion(area) - QRect(QPoint(), clientSize());
+    const QColor background = resolveColour(colours::Paper, palette());
     for (const QRect& part : beyond) {
-        painter.fillRect(part, palette().color(QPalette::Window));
+        painter.fillRect(part, background);
     }
     page_->draw(painter, Label1, area);
 }

@@ -161,12 +161,9 @@ TEST_F(PrintThroughCups, CopiesComeOutCollatedInOneJob) {
         ASSERT_TRUE(text.read) << text.error.toStdString();
         EXPECT_EQ(text.pageCount, 4);
         // The words under the sheet's picture.
-        const QRectF placed = placedSheet(text.pageSize);
         QStringList under;
-        for (const PdfWord& word : text.words) {
-            if (word.box.top() > placed.bottom()) {
-                under << word.text;
-            }
+        for (const PdfWord& word : wordsUnder(text, placedSheet(text.pageSize))) {
+            under << word.text;
         }
         marks << under.join(' ');
     }

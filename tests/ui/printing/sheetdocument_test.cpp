@@ -158,11 +158,9 @@ TEST(SheetDocument, MarksEachSheetUnderItAndCollatesItsCopies) {
         // The words under the sheet's picture are the mark, and nothing else is there.
         QStringList under;
         QRectF markBox;
-        for (const PdfWord& word : text.words) {
-            if (word.box.top() > placed.bottom()) {
-                under << word.text;
-                markBox |= word.box;
-            }
+        for (const PdfWord& word : wordsUnder(text, placed)) {
+            under << word.text;
+            markBox |= word.box;
         }
         EXPECT_EQ(under.join(' '),
                   QStringLiteral("Set 7 \u00b7 Sheet %1").arg(QLatin1String(marks[page])));

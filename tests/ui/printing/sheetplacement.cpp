@@ -48,6 +48,16 @@ std::vector<SheetAnchor> sheetAnchors() {
     return anchors;
 }
 
+std::vector<PdfWord> wordsUnder(const PdfTextLayer& page, const QRectF& placed) {
+    std::vector<PdfWord> under;
+    for (const PdfWord& word : page.words) {
+        if (word.box.top() > placed.bottom()) {
+            under.push_back(word);
+        }
+    }
+    return under;
+}
+
 testing::AssertionResult showsSheetAt(const PdfTextLayer& page, const QRectF& placed) {
     const std::vector<SheetAnchor> anchors = sheetAnchors();
     if (anchors.size() != 2) {

@@ -24,6 +24,10 @@ struct SheetAnchor {
 };
 std::vector<SheetAnchor> sheetAnchors();
 
+// The words of `page` that stand wholly below the sheet placed at `placed`, in the order read:
+// the line under the sheet.
+std::vector<PdfWord> wordsUnder(const PdfTextLayer& page, const QRectF& placed);
+
 // Whether `page` shows the anchors where a sheet placed at `placed` has them, within a point.
 testing::AssertionResult showsSheetAt(const PdfTextLayer& page, const QRectF& placed);
 
