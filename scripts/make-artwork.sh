@@ -10,7 +10,7 @@ command -v rsvg-convert >/dev/null || {
     echo "make-artwork: rsvg-convert is missing (apt-get install librsvg2-bin)" >&2
     exit 1
 }
-fc-list 'Liberation Sans' | grep -q . || {
+[[ -n $(fc-list 'Liberation Sans') ]] || {
     echo "make-artwork: Liberation Sans is missing (apt-get install fonts-liberation2)" >&2
     exit 1
 }

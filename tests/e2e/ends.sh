@@ -12,7 +12,7 @@ e2e_init "$@"
 
 [[ -n ${QUILLRUN_PRINT_OUT:-} && -n ${CUPS_SERVER:-} ]] ||
     e2e_skip "no private print system: run through tests/support/with-cups.sh"
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+[[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] ||
     e2e_skip "no window manager: run through tests/support/with-openbox.sh"
 box_regex="^KESTOVAR Quillrun\$"
 # The longest an end may take, from the asking to the program gone.

@@ -351,7 +351,7 @@ e2e_geometry() {
 }
 
 e2e_override_redirect() {
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'
+    [[ $(xwininfo -id "$1" 2>/dev/null) == *'Override Redirect State: yes'* ]]
 }
 
 e2e_caption() {

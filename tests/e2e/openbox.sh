@@ -7,7 +7,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/lib.sh"
 e2e_init "$@"
 
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+[[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] ||
     e2e_skip "no window manager: run through tests/support/with-openbox.sh"
 
 # The window a client window sits in; under a window manager that is its frame, not the root.

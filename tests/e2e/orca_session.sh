@@ -17,7 +17,7 @@ ORCA_LOG=
 ORCA_VERSION=
 
 orca_session_start() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] ||
         e2e_skip "no window manager: run through tests/support/with-openbox.sh"
     [[ -x /usr/bin/orca ]] || e2e_skip "Orca is missing (package orca)"
     [[ -x /usr/lib/speech-dispatcher-modules/sd_dummy ]] ||
@@ -79,7 +79,8 @@ said_after() {
         patterns+=(-e "$alternative")
     done
     deadline=$(e2e_deadline "${3:-20}")
-    until spoken | tail -n +"$((count + 1))" | grep -qxF "${patterns[@]}"; do
+    # grep -c reads to the end: grep -q would leave the pipe early and break it under pipefail
+    until (($(spoken | tail -n +"$((count + 1))" | grep -cxF "${patterns[@]}") > 0)); do
         e2e_before "$deadline" || {
             echo "Orca said instead:"
             spoken | tail -n +"$((count + 1))" | sed 's/^/  /'

@@ -10,7 +10,7 @@ source "$here/lib.sh"
 source "$here/../support/pdfpages.sh"
 e2e_init "$@"
 
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+[[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] ||
     e2e_skip "no window manager: run through tests/support/with-openbox.sh"
 [[ -n ${QUILLRUN_PRINT_OUT:-} && -n ${CUPS_SERVER:-} ]] ||
     e2e_skip "no private print system: run through tests/support/with-cups.sh"
@@ -48,7 +48,7 @@ other_window() {
     local deadline w
     deadline=$(e2e_deadline 10)
     while e2e_before "$deadline"; do
-        if ! e2e_windows "$pid" | grep -qx "$1"; then
+        if (($(e2e_windows "$pid" | grep -cx "$1") == 0)); then
             for w in $(e2e_windows "$pid"); do
                 [[ $(xdotool getwindowname "$w" 2>/dev/null) =~ $2 ]] && {
                     echo "$w"

@@ -16,7 +16,7 @@ fi
 shift
 source "$here/lib.sh"
 e2e_init "$@"
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+[[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] ||
     e2e_skip "no window manager: run through tests/support/with-openbox.sh"
 [[ -n ${QUILLRUN_PRINT_QUEUE:-} && -n ${CUPS_SERVER:-} ]] ||
     e2e_skip "no private print system: run through tests/support/with-cups.sh"

@@ -11,7 +11,7 @@ e2e_init "$@"
 
 [[ -n ${QUILLRUN_PRINT_OUT:-} && -n ${CUPS_SERVER:-} ]] ||
     e2e_skip "no private print system: run through tests/support/with-cups.sh"
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+[[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] ||
     e2e_skip "no window manager: run through tests/support/with-openbox.sh"
 command -v pdftotext >/dev/null || e2e_skip "pdftotext is missing (package poppler-utils)"
 e2e_sheet 1 "$E2E_WORK/sheet1"
@@ -58,15 +58,29 @@ alive_during_the_hold() {
     e2e_equal "$what: the print is still held meanwhile" "" "$(boxes)"
 }
 
-# The print's progress window has the boxes' title; its window role tells it apart.
-is_progress() {
-    xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | grep -q '"print-progress"'
+# The print's progress window has the boxes' title; its window role tells it apart. A window
+# whose role cannot be read is one being destroyed (the progress window as the box replaces it),
+# and is no box either.
+is_box() {
+    local role
+    [[ $(e2e_caption "$1") =~ $box_regex ]] || return 1
+    role=$(xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null) || return 1
+    [[ $role != *'"print-progress"'* ]]
+}
+
+progress_shown() {
+    local w role
+    for w in $(e2e_windows "$pid"); do
+        role=$(xprop -id "$w" WM_WINDOW_ROLE 2>/dev/null) || continue
+        [[ $role == *'"print-progress"'* ]] && return 0
+    done
+    return 1
 }
 
 boxes() {
     local w
     for w in $(e2e_windows "$pid"); do
-        [[ $(e2e_caption "$w") =~ $box_regex ]] && ! is_progress "$w" && echo "$w"
+        is_box "$w" && echo "$w"
     done
 }
 
@@ -164,8 +178,10 @@ fake_server withhold || e2e_abort "the withhold server starts"
 e2e_start_main CUPS_SERVER="$fake_address"
 pid=$E2E_PID main=$E2E_MAIN
 e2e_click "$main" "${E2E_PRINTING_AT[@]}"
-# The sheet reaches the print system at once; only its answer is withheld.
-sleep 2
+# The sheet reaches the print system at once; only its answer is withheld, and after 2 s the
+# waiting window says so. Alt+F4 there would give the print up and keep the program: the key
+# goes to the main window, active again once the waiting window has come.
+e2e_wait_until 10 progress_shown || e2e_fail "the waiting window comes" "none after 10 s"
 xdotool windowactivate --sync "$main" 2>/dev/null
 closed=${EPOCHREALTIME//[!0-9]/}
 xdotool key --clearmodifiers alt+F4

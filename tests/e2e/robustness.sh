@@ -15,7 +15,7 @@ tolerance_kib=2048
 # after free, so in that build resident memory grows with every allocation by design: there the
 # run checks that nothing goes wrong, and the memory figures are shown but not judged.
 sanitized=false
-ldd "$E2E_PROGRAM" 2>/dev/null | grep -q libasan && sanitized=true
+[[ $(ldd "$E2E_PROGRAM" 2>/dev/null) == *libasan* ]] && sanitized=true
 
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 

@@ -43,7 +43,7 @@ size=$2 scale=$3 panel=$4
 shift 4
 source "$here/lib.sh"
 e2e_init "$@"
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+[[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] ||
     e2e_skip "no window manager: run through tests/support/with-openbox.sh"
 
 # Design pixels, and the same in the screen's pixels at this row's scale.

@@ -8,8 +8,9 @@
 #                                         that stop everything whatever happens
 #   harness_pids+=("$!")                  a server to stop at the end; the last started is
 #                                         stopped first
-#   harness_cleanup                       if the harness defines it, runs after the servers
-#                                         are stopped and before the work folder goes
+#   harness_cleanup STATUS                if the harness defines it, runs after the servers
+#                                         are stopped and before the work folder goes, with
+#                                         the exit status to come
 #   harness_display_from FILE PID         waits for the display number a server started with
 #                                         -displayfd writes to FILE; prints it, or fails
 #   harness_run COMMAND [ARGS...]         runs the command and exits with its status
@@ -43,7 +44,7 @@ harness_stop() {
     for ((i = ${#harness_pids[@]} - 1; i >= 0; i--)); do
         stop_pid "${harness_pids[i]}"
     done
-    declare -F harness_cleanup >/dev/null && harness_cleanup
+    declare -F harness_cleanup >/dev/null && harness_cleanup "$status"
     [[ -n $harness_dir ]] && rm -rf "$harness_dir"
     exit "$status"
 }

@@ -104,7 +104,7 @@ unset LPDEST PRINTER
 ready=
 for _ in $(seq 100); do
     kill -0 "$cupsd_pid" 2>/dev/null || break
-    if [[ -S $CUPS_SERVER ]] && lpstat -r 2>/dev/null | grep -q 'is running'; then
+    if [[ -S $CUPS_SERVER ]] && [[ $(lpstat -r 2>/dev/null) == *'is running'* ]]; then
         ready=1
         break
     fi
@@ -127,5 +127,14 @@ if ! out=$(lpadmin -p "$queue" -v "file://$QUILLRUN_PRINT_OUT" -E -P "$ppd" -o P
     cat "$harness_dir/log/error_log" >&2 2>/dev/null
     exit 1
 fi
+
+# A failed command may have met a fault of cupsd's own: its log goes with the failure.
+# shellcheck disable=SC2317 # run by the harness when it stops
+harness_cleanup() {
+    if (($1 != 0 && $1 != 77)) && [[ -s $harness_dir/log/error_log ]]; then
+        echo "$harness_name: the private cupsd's log:" >&2
+        tail -n 30 "$harness_dir/log/error_log" >&2
+    fi
+}
 
 harness_run "$@"

@@ -26,7 +26,7 @@ harness_pids+=("$openbox_pid")
 managing=
 for _ in $(seq 100); do
     kill -0 "$openbox_pid" 2>/dev/null || break
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    if [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; then
         managing=1
         break
     fi
