@@ -2,12 +2,14 @@
 #include "app/platform.h"
 #include "app/program.h"
 #include "app/sheetbatch.h"
+#include "app/startfailure.h"
 #include "app/translations.h"
 #include "ui/printing/endsignals.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -37,11 +39,9 @@ void sayOrHold(QtMsgType type, const QMessageLogContext& context, const QString&
         return;
     }
     if (starting && type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "quillrun: the window system could not be started (Qt found no platform "
-                     "plugin that starts%s%s); the program needs a desktop session.\n",
-                     startingPlatform.empty() ? "" : " for the platform ",
-                     startingPlatform.c_str());
+        const std::unique_ptr<QTranslator> catalogue = quillrun::programCatalogue();
+        print(stderr, QStringLiteral("quillrun: %1\n")
+                          .arg(quillrun::platformFailedLine(startingPlatform, catalogue.get())));
         std::_Exit(1);
     }
     if (starting && held != nullptr) {
@@ -55,16 +55,15 @@ void sayOrHold(QtMsgType type, const QMessageLogContext& context, const QString&
 int runWindows(const char* programName, const quillrun::QtArguments& qt) {
     quillrun::PlatformArguments platform(programName, qt);
     if (!platform.canStart()) {
+        const std::unique_ptr<QTranslator> catalogue = quillrun::programCatalogue();
+        print(stderr, QStringLiteral("quillrun: %1\n")
+                          .arg(quillrun::displayFaultLine(platform.fault(), catalogue.get())));
         return 1;
     }
     qtHandler = qInstallMessageHandler(sayOrHold);
     std::vector<HeldMessage> messages;
     held = &messages;
-    if (!platform.platform().empty()) {
-        startingPlatform =
-            "\u201c" + quillrun::shownOnOneLine(QByteArrayView(platform.platform())).toStdString() +
-            "\u201d";
-    }
+    startingPlatform = platform.platform();
     starting = true;
     QApplication app(platform.argc(), platform.argv());
     starting = false;

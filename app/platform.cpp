@@ -1,6 +1,5 @@
 #include "platform.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -104,30 +103,6 @@ bool waylandDisplayOpens() {
     return opened;
 }
 
-// A name in quotes on the one line of explanation: a control character in it is written as its
-// escape ("\n"), so that the line stays one line.
-std::string quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
-            quoted += c;
-            continue;
-        }
-        if (byte >= 7 && byte <= 13) {
-            quoted += '\\';
-            quoted += "abtnvfr"[byte - 7];
-        } else {
-            static const char digits[] = "0123456789abcdef";
-            quoted += "\\x";
-            quoted += digits[byte >> 4];
-            quoted += digits[byte & 0xf];
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
-
 // The platforms a choice of the user's names, in the order Qt tries them ("xcb;wayland"), each
 // without its plugin's own settings ("wayland:option").
 std::vector<std::string_view> platformNames(std::string_view choice) {
@@ -174,60 +149,47 @@ PlatformArguments::PlatformArguments(const char* programName, const QtArguments&
     choice_ = choosePlatform(
         {variable(qtPlatform), variable(displayVariable), variable(waylandVariable)}, qt);
     const char* named = qt.display ? qt.display->c_str() : nullptr;
-    const std::string_view display = displayVariable != nullptr ? displayVariable : "";
-    const std::string_view wayland = waylandVariable != nullptr ? waylandVariable : "";
-    const std::string xDisplay = named != nullptr
-                                     ? "the X display " + quoted(named) + " named by -display"
-                                 : !display.empty() ? "the X display " + quoted(display)
-                                                    : "an X display (DISPLAY is not set)";
-    const std::string waylandDisplay =
-        "the Wayland display " + quoted(!wayland.empty() ? wayland : "wayland-0");
-    const auto unopened = [&](std::string_view what) {
-        explanation_ = "quillrun: no graphical display was found (";
-        explanation_ += what;
-        explanation_ += "); the program needs a desktop session.";
+    fault_.x = named != nullptr ? named : displayVariable != nullptr ? displayVariable : "";
+    fault_.wayland =
+        waylandVariable != nullptr && *waylandVariable != '\0' ? waylandVariable : "wayland-0";
+    const auto unopened = [&](DisplayFault::Unopened what) {
+        fault_.unopened = what;
         choice_ = PlatformChoice::NoDisplay;
     };
-    if (choice_ == PlatformChoice::NoDisplay) {
-        explanation_ = "quillrun: no graphical display was found (neither DISPLAY nor "
-                       "WAYLAND_DISPLAY is set); the program needs a desktop session.";
-    } else if (choice_ == PlatformChoice::Xcb || choice_ == PlatformChoice::XcbThenWayland) {
+    using Unopened = DisplayFault::Unopened;
+    if (choice_ == PlatformChoice::Xcb || choice_ == PlatformChoice::XcbThenWayland) {
         // Qt's X plugin aborts the program on a display it cannot open (a DISPLAY left from a
         // session that has ended, a host that is not there): it is asked here first.
         if (!probe.xOpens(named)) {
-            if (choice_ == PlatformChoice::XcbThenWayland && probe.waylandOpens()) {
+            if (choice_ == PlatformChoice::Xcb) {
+                unopened(Unopened::X);
+            } else if (probe.waylandOpens()) {
                 choice_ = PlatformChoice::Wayland;
             } else {
-                std::string what = xDisplay;
-                what += " cannot be opened";
-                if (choice_ == PlatformChoice::XcbThenWayland) {
-                    what += ", nor " + waylandDisplay;
-                }
-                unopened(what);
+                unopened(Unopened::XNorWayland);
             }
         }
     } else if (choice_ == PlatformChoice::QtDefault) {
         // Only a Wayland display, and Qt's Wayland plugin aborts as its X plugin does.
         if (!probe.waylandOpens()) {
-            unopened(waylandDisplay + " cannot be opened");
+            unopened(Unopened::Wayland);
         }
-    } else {
+    } else if (choice_ == PlatformChoice::AsChosen) {
         // The user's choice, as Qt reads it: the last -platform, else QT_QPA_PLATFORM. Qt tries
         // each name in turn and aborts when none starts; X and Wayland are asked here the same
         // way. Any other platform (offscreen, a plugin of the user's own) is Qt's to start.
         platform_ =
             qt.platform ? *qt.platform : std::string(qtPlatform != nullptr ? qtPlatform : "");
         bool opens = false;
-        std::string what;
+        bool xTried = false;
+        bool waylandTried = false;
         for (const std::string_view name : platformNames(platform_)) {
             if (name == "xcb") {
                 opens = probe.xOpens(named);
-                what += what.empty() ? "" : ", nor ";
-                what += xDisplay;
+                xTried = true;
             } else if (isWayland(name)) {
                 opens = probe.waylandOpens();
-                what += what.empty() ? "" : ", nor ";
-                what += waylandDisplay;
+                waylandTried = true;
             } else {
                 opens = true;
             }
@@ -236,10 +198,10 @@ PlatformArguments::PlatformArguments(const char* programName, const QtArguments&
             }
         }
         if (!opens) {
-            what += " cannot be opened for the platform ";
-            what += quoted(platform_);
-            what += qt.platform ? " named by -platform" : " of QT_QPA_PLATFORM";
-            unopened(what);
+            fault_.platform = platform_;
+            unopened(!waylandTried ? Unopened::X
+                     : xTried      ? Unopened::XNorWayland
+                                   : Unopened::Wayland);
         }
     }
 
@@ -254,7 +216,6 @@ PlatformArguments::PlatformArguments(const char* programName, const QtArguments&
         storage_.push_back(platform_);
     } else if (choice_ == PlatformChoice::NoDisplay) {
         platform_.clear();
-        std::fputs((explanation_ + '\n').c_str(), stderr);
     }
     for (std::string& argument : storage_) {
         arguments_.push_back(argument.data());

@@ -42,6 +42,30 @@ struct QtArguments {
     std::optional<std::string> display;  // -display NAME
 };
 
+// Why no window can be shown, for the one line that says so: the displays asked that could not
+// be opened, each as it was named, and the platform the user chose, if any.
+struct DisplayFault {
+    enum class Unopened {
+        // Neither DISPLAY nor WAYLAND_DISPLAY is set.
+        Nothing,
+        X,
+        Wayland,
+        // The X display, and the Wayland display tried after it.
+        XNorWayland,
+    };
+    Unopened unopened = Unopened::Nothing;
+    // The X display as the user named it (by -display or DISPLAY); empty when DISPLAY is not
+    // set.
+    std::string x;
+    // The Wayland display as libwayland finds it: WAYLAND_DISPLAY, else "wayland-0".
+    std::string wayland;
+    // The platform the user chose (-platform, else QT_QPA_PLATFORM); empty where the program
+    // chose.
+    std::string platform;
+
+    bool operator==(const DisplayFault&) const = default;
+};
+
 PlatformChoice choosePlatform(const DisplayEnvironment& environment, const QtArguments& qt);
 
 // Whether the displays the environment names can be opened. The program's are the window
@@ -72,12 +96,12 @@ public:
     PlatformArguments(const PlatformArguments&) = delete;
     PlatformArguments& operator=(const PlatformArguments&) = delete;
 
-    // False when there is no display that can be opened: the one-line explanation is on stderr
-    // by then and the program should end with status 1.
+    // False when there is no display that can be opened: the program should say fault() in
+    // one line and end with status 1.
     bool canStart() const { return choice_ != PlatformChoice::NoDisplay; }
     PlatformChoice choice() const { return choice_; }
-    // The line on stderr when the program cannot start, without its line break; else empty.
-    const std::string& explanation() const { return explanation_; }
+    // Why the program cannot start, when it cannot.
+    const DisplayFault& fault() const { return fault_; }
     // The platform Qt is asked for (by the user or by the program), as Qt reads it; empty for
     // Qt's own default.
     const std::string& platform() const { return platform_; }
@@ -86,7 +110,7 @@ public:
 
 private:
     PlatformChoice choice_;
-    std::string explanation_;
+    DisplayFault fault_;
     std::string platform_;
     // What argv points into.
     std::vector<std::string> storage_;

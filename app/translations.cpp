@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 namespace quillrun {
 
@@ -20,25 +21,36 @@ QByteArray messagesLocale() {
     return {};
 }
 
-// Loads `name`_LANGUAGE from `folder` into a translator of the application's, for the first of
-// `languages` it has ("de_DE" falls back on "de"); English, the program's own, ends the search.
-bool load(const QStringList& languages, const QString& name, const QString& folder) {
+// The catalogue `name`_LANGUAGE in `folder` for the first of `languages` it has ("de_DE" falls
+// back on "de"); English, the program's own, ends the search.
+std::unique_ptr<QTranslator> catalogue(const QStringList& languages, const QString& name,
+                                       const QString& folder) {
     for (const QString& language : languages) {
         QString code = language;
         code.replace(QLatin1Char('-'), QLatin1Char('_'));
         if (code == QLatin1String("en") || code.startsWith(QLatin1String("en_"))) {
-            return false;
+            return nullptr;
         }
         for (const QString& candidate : {code, code.section(QLatin1Char('_'), 0, 0)}) {
-            auto* translator = new QTranslator(QCoreApplication::instance());
+            auto translator = std::make_unique<QTranslator>();
             if (translator->load(name + QLatin1Char('_') + candidate, folder)) {
-                QCoreApplication::installTranslator(translator);
-                return true;
+                return translator;
             }
-            delete translator;
         }
     }
-    return false;
+    return nullptr;
+}
+
+void install(std::unique_ptr<QTranslator> translator) {
+    if (translator != nullptr) {
+        translator->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(translator.release());
+    }
+}
+
+// The program's catalogues are built into it.
+QString programCatalogues() {
+    return QStringLiteral(":/i18n");
 }
 
 } // namespace
@@ -57,8 +69,13 @@ void installTranslations() {
         return;
     }
     // Qt's own first: the program's words, installed after them, are looked up first.
-    load(languages, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    load(languages, QStringLiteral("quillrun"), QStringLiteral(":/i18n"));
+    install(catalogue(languages, QStringLiteral("qtbase"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    install(catalogue(languages, QStringLiteral("quillrun"), programCatalogues()));
+}
+
+std::unique_ptr<QTranslator> programCatalogue() {
+    return catalogue(userLanguages(), QStringLiteral("quillrun"), programCatalogues());
 }
 
 } // namespace quillrun

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QStringList>
+#include <QTranslator>
+#include <memory>
 
 namespace quillrun {
 
@@ -12,5 +14,9 @@ QStringList userLanguages();
 // the first of the user's languages the program has, English where it has none. Needs the
 // application object; the translations live as long as it does.
 void installTranslations();
+
+// The program's own catalogue in the user's language, not installed: for the words said before
+// there is an application object to install it in. Null where the program speaks English.
+std::unique_ptr<QTranslator> programCatalogue();
 
 } // namespace quillrun

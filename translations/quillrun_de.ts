@@ -63,11 +63,11 @@
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>Show the program's version and end.</source>
+        <source>Show the program&apos;s version and end.</source>
         <translation>Die Version des Programms anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale's paper, and end; “-” writes it to the standard output.</source>
+        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale&apos;s paper, and end; “-” writes it to the standard output.</source>
         <translation>Die Blätter in FILE schreiben – ein PDF mit einem Blatt je Seite im Papierformat der Regionaleinstellungen – und beenden; „-“ schreibt es in die Standardausgabe.</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
         <translation>Als PDF speichern…</translation>
     </message>
     <message>
-        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system&apos;s character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
         <translation>Das Blatt kann nicht in Ihrem persönlichen Ordner gespeichert werden: Sein Name („%1“) lässt sich in der Zeichenkodierung dieses Systems nicht lesen, daher kann das Programm ihn nicht öffnen. Wählen Sie einen anderen Ordner für das Blatt.</translation>
     </message>
     <message>
@@ -227,11 +227,11 @@
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>The sheet could not be printed: the print system's client library could not be loaded (%1).</source>
+        <source>The sheet could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Das Blatt konnte nicht gedruckt werden: Die Client-Bibliothek des Drucksystems konnte nicht geladen werden (%1).</translation>
     </message>
     <message>
-        <source>The sheets could not be printed: the print system's client library could not be loaded (%1).</source>
+        <source>The sheets could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Die Blätter konnten nicht gedruckt werden: Die Client-Bibliothek des Drucksystems konnte nicht geladen werden (%1).</translation>
     </message>
     <message>
@@ -323,11 +323,11 @@
         <translation>Die Blätter wurden nicht gedruckt: Das Drucksystem unter %1 hat die Verbindung abgebrochen, während die Blätter an den Drucker %2 gesendet wurden.</translation>
     </message>
     <message>
-        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer's queue before printing again.</source>
+        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer&apos;s queue before printing again.</source>
         <translation>Das Blatt wurde an den Drucker %1 gesendet, aber das Drucksystem hat nie bestätigt, dass es angenommen wurde; es wird also möglicherweise noch gedruckt. Sehen Sie in der Warteschlange des Druckers nach, bevor Sie erneut drucken.</translation>
     </message>
     <message>
-        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer's queue before printing again.</source>
+        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer&apos;s queue before printing again.</source>
         <translation>Die Blätter wurden an den Drucker %1 gesendet, aber das Drucksystem hat nie bestätigt, dass sie angenommen wurden; sie werden also möglicherweise noch gedruckt. Sehen Sie in der Warteschlange des Druckers nach, bevor Sie erneut drucken.</translation>
     </message>
     <message>
@@ -355,7 +355,7 @@
         <translation>Die Blätter konnten nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>The printers could not be listed: the print system's client library could not be loaded (%1).</source>
+        <source>The printers could not be listed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Die Drucker konnten nicht aufgelistet werden: Die Client-Bibliothek des Drucksystems konnte nicht geladen werden (%1).</translation>
     </message>
     <message>
@@ -429,6 +429,53 @@
             <numerusform>KESTOVAR Quillrun – %n Spielblatt</numerusform>
             <numerusform>KESTOVAR Quillrun – %n Spielblätter</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); the program needs a desktop session.</source>
+        <translation>keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); das Programm braucht eine Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%1” needs an X display, and DISPLAY is not set); the program needs a desktop session.</source>
+        <translation>keine grafische Anzeige gefunden (die Plattform „%1“ braucht ein X-Display, und DISPLAY ist nicht gesetzt); das Programm braucht eine Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the X display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>keine grafische Anzeige gefunden (die Plattform „%2“ braucht das X-Display „%1“, das sich nicht öffnen lässt); das Programm braucht eine Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the X display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>keine grafische Anzeige gefunden (das X-Display „%1“ lässt sich nicht öffnen); das Programm braucht eine Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the Wayland display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>keine grafische Anzeige gefunden (die Plattform „%2“ braucht das Wayland-Display „%1“, das sich nicht öffnen lässt); das Programm braucht eine Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the Wayland display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>keine grafische Anzeige gefunden (das Wayland-Display „%1“ lässt sich nicht öffnen); das Programm braucht eine Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs an X display or the Wayland display “%1”: DISPLAY is not set, and the Wayland display cannot be opened); the program needs a desktop session.</source>
+        <translation>keine grafische Anzeige gefunden (die Plattform „%2“ braucht ein X-Display oder das Wayland-Display „%1“: DISPLAY ist nicht gesetzt, und das Wayland-Display lässt sich nicht öffnen); das Programm braucht eine Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%3” needs the X display “%1” or the Wayland display “%2”, and neither can be opened); the program needs a desktop session.</source>
+        <translation>keine grafische Anzeige gefunden (die Plattform „%3“ braucht das X-Display „%1“ oder das Wayland-Display „%2“, und keines von beiden lässt sich öffnen); das Programm braucht eine Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (neither the X display “%1” nor the Wayland display “%2” can be opened); the program needs a desktop session.</source>
+        <translation>keine grafische Anzeige gefunden (weder das X-Display „%1“ noch das Wayland-Display „%2“ lässt sich öffnen); das Programm braucht eine Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts); the program needs a desktop session.</source>
+        <translation>das Fenstersystem konnte nicht gestartet werden (Qt hat kein Plattform-Plugin gefunden, das startet); das Programm braucht eine Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts for the platform “%1”); the program needs a desktop session.</source>
+        <translation>das Fenstersystem konnte nicht gestartet werden (Qt hat kein Plattform-Plugin gefunden, das für die Plattform „%1“ startet); das Programm braucht eine Desktop-Sitzung.</translation>
     </message>
 </context>
 <context>
@@ -507,7 +554,7 @@
         <translation>Satz 1 ist die Folge, die bei jedem Start erscheint; jeder andere Satz ist eine eigene Folge</translation>
     </message>
     <message>
-        <source>The sheet's number in its set, 1 its first</source>
+        <source>The sheet&apos;s number in its set, 1 its first</source>
         <translation>Die Nummer des Blatts in seinem Satz, 1 für das erste</translation>
     </message>
     <message>

@@ -63,11 +63,11 @@
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
-        <source>Show the program's version and end.</source>
+        <source>Show the program&apos;s version and end.</source>
         <translation>Muestra la versión del programa y termina.</translation>
     </message>
     <message>
-        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale's paper, and end; “-” writes it to the standard output.</source>
+        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale&apos;s paper, and end; “-” writes it to the standard output.</source>
         <translation>Escribe las hojas en FILE, un PDF con una hoja por página en el tamaño de papel de la configuración regional, y termina; «-» lo escribe en la salida estándar.</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
         <translation>Guardar como PDF…</translation>
     </message>
     <message>
-        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system&apos;s character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
         <translation>La hoja no se puede guardar en su carpeta personal: su nombre («%1») no se puede leer en la codificación de caracteres de este sistema, así que el programa no puede abrirla. Elija otra carpeta para guardar la hoja.</translation>
     </message>
     <message>
@@ -227,11 +227,11 @@
         <translation>«%1»</translation>
     </message>
     <message>
-        <source>The sheet could not be printed: the print system's client library could not be loaded (%1).</source>
+        <source>The sheet could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>No se ha podido imprimir la hoja: no se ha podido cargar la biblioteca cliente del sistema de impresión (%1).</translation>
     </message>
     <message>
-        <source>The sheets could not be printed: the print system's client library could not be loaded (%1).</source>
+        <source>The sheets could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>No se han podido imprimir las hojas: no se ha podido cargar la biblioteca cliente del sistema de impresión (%1).</translation>
     </message>
     <message>
@@ -323,11 +323,11 @@
         <translation>No se han impreso las hojas: el sistema de impresión en %1 ha cortado la conexión mientras se enviaban las hojas a la impresora %2.</translation>
     </message>
     <message>
-        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer's queue before printing again.</source>
+        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer&apos;s queue before printing again.</source>
         <translation>La hoja se ha enviado a la impresora %1, pero el sistema de impresión no ha confirmado que la haya recibido, así que aún podría imprimirse: revise la cola de la impresora antes de volver a imprimir.</translation>
     </message>
     <message>
-        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer's queue before printing again.</source>
+        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer&apos;s queue before printing again.</source>
         <translation>Las hojas se han enviado a la impresora %1, pero el sistema de impresión no ha confirmado que las haya recibido, así que aún podrían imprimirse: revise la cola de la impresora antes de volver a imprimir.</translation>
     </message>
     <message>
@@ -355,7 +355,7 @@
         <translation>No se han podido guardar las hojas como «%1»: %2.</translation>
     </message>
     <message>
-        <source>The printers could not be listed: the print system's client library could not be loaded (%1).</source>
+        <source>The printers could not be listed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>No se ha podido obtener la lista de impresoras: no se ha podido cargar la biblioteca cliente del sistema de impresión (%1).</translation>
     </message>
     <message>
@@ -429,6 +429,53 @@
             <numerusform>Hojas de juego de KESTOVAR Quillrun, %n hoja</numerusform>
             <numerusform>Hojas de juego de KESTOVAR Quillrun, %n hojas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); the program needs a desktop session.</source>
+        <translation>no se encontró ninguna pantalla gráfica (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); el programa necesita una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%1” needs an X display, and DISPLAY is not set); the program needs a desktop session.</source>
+        <translation>no se encontró ninguna pantalla gráfica (la plataforma «%1» necesita una pantalla X y DISPLAY no está definida); el programa necesita una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the X display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>no se encontró ninguna pantalla gráfica (la plataforma «%2» necesita la pantalla X «%1», que no se puede abrir); el programa necesita una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the X display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>no se encontró ninguna pantalla gráfica (no se puede abrir la pantalla X «%1»); el programa necesita una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the Wayland display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>no se encontró ninguna pantalla gráfica (la plataforma «%2» necesita la pantalla Wayland «%1», que no se puede abrir); el programa necesita una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the Wayland display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>no se encontró ninguna pantalla gráfica (no se puede abrir la pantalla Wayland «%1»); el programa necesita una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs an X display or the Wayland display “%1”: DISPLAY is not set, and the Wayland display cannot be opened); the program needs a desktop session.</source>
+        <translation>no se encontró ninguna pantalla gráfica (la plataforma «%2» necesita una pantalla X o la pantalla Wayland «%1»: DISPLAY no está definida y la pantalla Wayland no se puede abrir); el programa necesita una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%3” needs the X display “%1” or the Wayland display “%2”, and neither can be opened); the program needs a desktop session.</source>
+        <translation>no se encontró ninguna pantalla gráfica (la plataforma «%3» necesita la pantalla X «%1» o la pantalla Wayland «%2», y no se puede abrir ninguna de las dos); el programa necesita una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (neither the X display “%1” nor the Wayland display “%2” can be opened); the program needs a desktop session.</source>
+        <translation>no se encontró ninguna pantalla gráfica (no se puede abrir ni la pantalla X «%1» ni la pantalla Wayland «%2»); el programa necesita una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts); the program needs a desktop session.</source>
+        <translation>no se pudo iniciar el sistema de ventanas (Qt no encontró ningún complemento de plataforma que se inicie); el programa necesita una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts for the platform “%1”); the program needs a desktop session.</source>
+        <translation>no se pudo iniciar el sistema de ventanas (Qt no encontró ningún complemento de plataforma que se inicie para la plataforma «%1»); el programa necesita una sesión de escritorio.</translation>
     </message>
 </context>
 <context>
@@ -507,7 +554,7 @@
         <translation>La serie 1 es la secuencia que se muestra cada vez que se abre el programa; cada una de las demás series es una secuencia propia</translation>
     </message>
     <message>
-        <source>The sheet's number in its set, 1 its first</source>
+        <source>The sheet&apos;s number in its set, 1 its first</source>
         <translation>El número de la hoja dentro de su serie; la primera es la 1</translation>
     </message>
     <message>

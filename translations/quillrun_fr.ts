@@ -44,31 +44,31 @@
     </message>
     <message>
         <source>a set has %1 sheets: --first %2 leaves room for %3, not %4</source>
-        <translation>une série compte %1 feuilles : à partir de --first %2, il en reste %3, et non %4</translation>
+        <translation>une série compte %1 feuilles&#xa0;: à partir de --first %2, il en reste %3, et non %4</translation>
     </message>
     <message>
         <source>The sheet could not be saved as %1: the name is not UTF-8, and the program writes a file only under the name it was given.</source>
-        <translation>Impossible d’enregistrer la feuille sous %1 : le nom n’est pas en UTF-8, et le programme n’écrit un fichier que sous le nom exact qui lui a été donné.</translation>
+        <translation>Impossible d’enregistrer la feuille sous %1&#xa0;: le nom n’est pas en UTF-8, et le programme n’écrit un fichier que sous le nom exact qui lui a été donné.</translation>
     </message>
     <message>
         <source>The sheet was not printed: the printer %1 is not known to the print system.</source>
-        <translation>La feuille n’a pas été imprimée : l’imprimante %1 est inconnue du système d’impression.</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: l’imprimante %1 est inconnue du système d’impression.</translation>
     </message>
     <message>
         <source>Makes game sheets for a pencil-and-paper points game. Without options it opens its window; with --save-pdf or --print it makes the sheets without any window or display.</source>
-        <translation>Crée des feuilles de jeu pour un jeu de points papier-crayon. Sans option, le programme ouvre sa fenêtre ; avec --save-pdf ou --print, il crée les feuilles sans aucune fenêtre ni affichage.</translation>
+        <translation>Crée des feuilles de jeu pour un jeu de points papier-crayon. Sans option, le programme ouvre sa fenêtre&#xa0;; avec --save-pdf ou --print, il crée les feuilles sans aucune fenêtre ni affichage.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
-        <source>Show the program's version and end.</source>
+        <source>Show the program&apos;s version and end.</source>
         <translation>Afficher la version du programme et quitter.</translation>
     </message>
     <message>
-        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale's paper, and end; “-” writes it to the standard output.</source>
-        <translation>Écrire les feuilles dans FILE, un PDF d’une feuille par page au format de papier des paramètres régionaux, puis quitter ; « - » l’écrit sur la sortie standard.</translation>
+        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale&apos;s paper, and end; “-” writes it to the standard output.</source>
+        <translation>Écrire les feuilles dans FILE, un PDF d’une feuille par page au format de papier des paramètres régionaux, puis quitter&#xa0;; «&#xa0;-&#xa0;» l’écrit sur la sortie standard.</translation>
     </message>
     <message>
         <source>Print the sheets as one job on the default printer (or on --printer), on its own paper, and end.</source>
@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>With --print: the printer to print on, as lp names it (NAME or NAME/INSTANCE).</source>
-        <translation>Avec --print : l’imprimante à utiliser, désignée comme pour lp (NAME ou NAME/INSTANCE).</translation>
+        <translation>Avec --print&#xa0;: l’imprimante à utiliser, désignée comme pour lp (NAME ou NAME/INSTANCE).</translation>
     </message>
     <message>
         <source>How many sheets, 1 to %1 (1 unless given): the first sheet, then the next ones.</source>
-        <translation>Nombre de feuilles, de 1 à %1 (1 par défaut) : la première feuille, puis les suivantes.</translation>
+        <translation>Nombre de feuilles, de 1 à %1 (1 par défaut)&#xa0;: la première feuille, puis les suivantes.</translation>
     </message>
     <message>
         <source>The set the sheets are of, 1 to %1 (1 unless given). Set 1 is the series the window shows from its start; every other set is a fixed series of its own, the same on every machine.</source>
-        <translation>La série à laquelle appartiennent les feuilles, de 1 à %1 (1 par défaut). La série 1 est la suite que la fenêtre affiche dès son ouverture ; chaque autre série est une suite fixe qui lui est propre, identique sur toutes les machines.</translation>
+        <translation>La série à laquelle appartiennent les feuilles, de 1 à %1 (1 par défaut). La série 1 est la suite que la fenêtre affiche dès son ouverture&#xa0;; chaque autre série est une suite fixe qui lui est propre, identique sur toutes les machines.</translation>
     </message>
     <message>
         <source>The number in its set of the first sheet (1 unless given), to print a sheet or a series of them again.</source>
@@ -92,19 +92,19 @@
     </message>
     <message>
         <source>How many copies of the sheets, 1 to %1 (1 unless given), collated: sheets A and B in two copies come out A B A B.</source>
-        <translation>Nombre de copies des feuilles, de 1 à %1 (1 par défaut), assemblées : les feuilles A et B en deux copies sortent dans l’ordre A B A B.</translation>
+        <translation>Nombre de copies des feuilles, de 1 à %1 (1 par défaut), assemblées&#xa0;: les feuilles A et B en deux copies sortent dans l’ordre A B A B.</translation>
     </message>
     <message>
         <source>Leave out the line under each sheet that names its set and number (“Set 7 · Sheet 12”).</source>
-        <translation>Omettre la ligne sous chaque feuille qui indique sa série et son numéro (« Série 7 · Feuille 12 »).</translation>
+        <translation>Omettre la ligne sous chaque feuille qui indique sa série et son numéro («&#xa0;Série 7 · Feuille 12&#xa0;»).</translation>
     </message>
     <message>
         <source>Usage: %1</source>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1; see “quillrun --help”.</source>
-        <translation>%1 ; voir « quillrun --help ».</translation>
+        <translation>%1&#xa0;; voir «&#xa0;quillrun --help&#xa0;».</translation>
     </message>
     <message>
         <source>“%1”</source>
@@ -165,7 +165,7 @@
         <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
-        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system&apos;s character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
         <translation>La feuille ne peut pas être enregistrée dans votre dossier personnel : son nom (« %1 ») est illisible dans l’encodage de caractères de ce système, le programme ne peut donc pas l’ouvrir. Choisissez un autre dossier pour y enregistrer la feuille.</translation>
     </message>
     <message>
@@ -224,138 +224,138 @@
     <name>PrintFailure</name>
     <message>
         <source>“%1”</source>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>The sheet could not be printed: the print system's client library could not be loaded (%1).</source>
-        <translation>Impossible d’imprimer la feuille : la bibliothèque cliente du système d’impression n’a pas pu être chargée (%1).</translation>
+        <source>The sheet could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
+        <translation>Impossible d’imprimer la feuille&#xa0;: la bibliothèque cliente du système d’impression n’a pas pu être chargée (%1).</translation>
     </message>
     <message>
-        <source>The sheets could not be printed: the print system's client library could not be loaded (%1).</source>
-        <translation>Impossible d’imprimer les feuilles : la bibliothèque cliente du système d’impression n’a pas pu être chargée (%1).</translation>
+        <source>The sheets could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
+        <translation>Impossible d’imprimer les feuilles&#xa0;: la bibliothèque cliente du système d’impression n’a pas pu être chargée (%1).</translation>
     </message>
     <message>
         <source>The sheet was not printed: the print system at %1 did not answer within %2 seconds.</source>
-        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 n’a pas répondu dans un délai de %2 secondes.</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: le système d’impression à l’adresse %1 n’a pas répondu dans un délai de %2 secondes.</translation>
     </message>
     <message>
         <source>The sheets were not printed: the print system at %1 did not answer within %2 seconds.</source>
-        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 n’a pas répondu dans un délai de %2 secondes.</translation>
+        <translation>Les feuilles n’ont pas été imprimées&#xa0;: le système d’impression à l’adresse %1 n’a pas répondu dans un délai de %2 secondes.</translation>
     </message>
     <message>
         <source>The sheet was not printed: the print system at %1 could not be reached; it is not running.</source>
-        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 est injoignable ; il n’est pas en cours d’exécution.</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: le système d’impression à l’adresse %1 est injoignable&#xa0;; il n’est pas en cours d’exécution.</translation>
     </message>
     <message>
         <source>The sheets were not printed: the print system at %1 could not be reached; it is not running.</source>
-        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 est injoignable ; il n’est pas en cours d’exécution.</translation>
+        <translation>Les feuilles n’ont pas été imprimées&#xa0;: le système d’impression à l’adresse %1 est injoignable&#xa0;; il n’est pas en cours d’exécution.</translation>
     </message>
     <message>
         <source>The sheet was not printed: the print system at %1 broke off the connection before it took the sheet.</source>
-        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 a interrompu la connexion avant d’avoir pris en charge la feuille.</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: le système d’impression à l’adresse %1 a interrompu la connexion avant d’avoir pris en charge la feuille.</translation>
     </message>
     <message>
         <source>The sheets were not printed: the print system at %1 broke off the connection before it took the sheets.</source>
-        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 a interrompu la connexion avant d’avoir pris en charge les feuilles.</translation>
+        <translation>Les feuilles n’ont pas été imprimées&#xa0;: le système d’impression à l’adresse %1 a interrompu la connexion avant d’avoir pris en charge les feuilles.</translation>
     </message>
     <message>
         <source>The sheet was not printed: the print system at %1 stopped running before it took the sheet.</source>
-        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 s’est arrêté avant d’avoir pris en charge la feuille.</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: le système d’impression à l’adresse %1 s’est arrêté avant d’avoir pris en charge la feuille.</translation>
     </message>
     <message>
         <source>The sheets were not printed: the print system at %1 stopped running before it took the sheets.</source>
-        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 s’est arrêté avant d’avoir pris en charge les feuilles.</translation>
+        <translation>Les feuilles n’ont pas été imprimées&#xa0;: le système d’impression à l’adresse %1 s’est arrêté avant d’avoir pris en charge les feuilles.</translation>
     </message>
     <message>
         <source>The sheet was not printed: the printer %1 is not known to the print system.</source>
-        <translation>La feuille n’a pas été imprimée : l’imprimante %1 est inconnue du système d’impression.</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: l’imprimante %1 est inconnue du système d’impression.</translation>
     </message>
     <message>
         <source>The sheets were not printed: the printer %1 is not known to the print system.</source>
-        <translation>Les feuilles n’ont pas été imprimées : l’imprimante %1 est inconnue du système d’impression.</translation>
+        <translation>Les feuilles n’ont pas été imprimées&#xa0;: l’imprimante %1 est inconnue du système d’impression.</translation>
     </message>
     <message>
         <source>The sheet was not printed: the printer %1, named as the default by the %2 setting, is not known to the print system.</source>
-        <translation>La feuille n’a pas été imprimée : l’imprimante %1, désignée comme imprimante par défaut par le paramètre %2, est inconnue du système d’impression.</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: l’imprimante %1, désignée comme imprimante par défaut par le paramètre %2, est inconnue du système d’impression.</translation>
     </message>
     <message>
         <source>The sheets were not printed: the printer %1, named as the default by the %2 setting, is not known to the print system.</source>
-        <translation>Les feuilles n’ont pas été imprimées : l’imprimante %1, désignée comme imprimante par défaut par le paramètre %2, est inconnue du système d’impression.</translation>
+        <translation>Les feuilles n’ont pas été imprimées&#xa0;: l’imprimante %1, désignée comme imprimante par défaut par le paramètre %2, est inconnue du système d’impression.</translation>
     </message>
     <message>
         <source>The sheet was not printed: the printer %1, named as the default in %2, is not known to the print system.</source>
-        <translation>La feuille n’a pas été imprimée : l’imprimante %1, désignée comme imprimante par défaut dans %2, est inconnue du système d’impression.</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: l’imprimante %1, désignée comme imprimante par défaut dans %2, est inconnue du système d’impression.</translation>
     </message>
     <message>
         <source>The sheets were not printed: the printer %1, named as the default in %2, is not known to the print system.</source>
-        <translation>Les feuilles n’ont pas été imprimées : l’imprimante %1, désignée comme imprimante par défaut dans %2, est inconnue du système d’impression.</translation>
+        <translation>Les feuilles n’ont pas été imprimées&#xa0;: l’imprimante %1, désignée comme imprimante par défaut dans %2, est inconnue du système d’impression.</translation>
     </message>
     <message>
         <source>The sheet was not printed: no default printer is set up.</source>
-        <translation>La feuille n’a pas été imprimée : aucune imprimante par défaut n’est configurée.</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: aucune imprimante par défaut n’est configurée.</translation>
     </message>
     <message>
         <source>The sheets were not printed: no default printer is set up.</source>
-        <translation>Les feuilles n’ont pas été imprimées : aucune imprimante par défaut n’est configurée.</translation>
+        <translation>Les feuilles n’ont pas été imprimées&#xa0;: aucune imprimante par défaut n’est configurée.</translation>
     </message>
     <message>
         <source>The sheet was not printed: the print system at %1 could not name the default printer (%2).</source>
-        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 n’a pas pu indiquer l’imprimante par défaut (%2).</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: le système d’impression à l’adresse %1 n’a pas pu indiquer l’imprimante par défaut (%2).</translation>
     </message>
     <message>
         <source>The sheets were not printed: the print system at %1 could not name the default printer (%2).</source>
-        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 n’a pas pu indiquer l’imprimante par défaut (%2).</translation>
+        <translation>Les feuilles n’ont pas été imprimées&#xa0;: le système d’impression à l’adresse %1 n’a pas pu indiquer l’imprimante par défaut (%2).</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the sheet: %2.</source>
-        <translation>L’imprimante %1 n’a pas accepté la feuille : %2.</translation>
+        <translation>L’imprimante %1 n’a pas accepté la feuille&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the sheets: %2.</source>
-        <translation>L’imprimante %1 n’a pas accepté les feuilles : %2.</translation>
+        <translation>L’imprimante %1 n’a pas accepté les feuilles&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The sheet was not printed: the print system at %1 broke off the connection while the sheet was being sent to the printer %2.</source>
-        <translation>La feuille n’a pas été imprimée : le système d’impression à l’adresse %1 a interrompu la connexion pendant l’envoi de la feuille à l’imprimante %2.</translation>
+        <translation>La feuille n’a pas été imprimée&#xa0;: le système d’impression à l’adresse %1 a interrompu la connexion pendant l’envoi de la feuille à l’imprimante %2.</translation>
     </message>
     <message>
         <source>The sheets were not printed: the print system at %1 broke off the connection while the sheets were being sent to the printer %2.</source>
-        <translation>Les feuilles n’ont pas été imprimées : le système d’impression à l’adresse %1 a interrompu la connexion pendant l’envoi des feuilles à l’imprimante %2.</translation>
+        <translation>Les feuilles n’ont pas été imprimées&#xa0;: le système d’impression à l’adresse %1 a interrompu la connexion pendant l’envoi des feuilles à l’imprimante %2.</translation>
     </message>
     <message>
-        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer's queue before printing again.</source>
-        <translation>La feuille a été envoyée à l’imprimante %1, mais le système d’impression n’a jamais confirmé l’avoir prise en charge ; elle peut donc encore être imprimée. Consultez la file d’attente de l’imprimante avant de relancer l’impression.</translation>
+        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer&apos;s queue before printing again.</source>
+        <translation>La feuille a été envoyée à l’imprimante %1, mais le système d’impression n’a jamais confirmé l’avoir prise en charge&#xa0;; elle peut donc encore être imprimée. Consultez la file d’attente de l’imprimante avant de relancer l’impression.</translation>
     </message>
     <message>
-        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer's queue before printing again.</source>
-        <translation>Les feuilles ont été envoyées à l’imprimante %1, mais le système d’impression n’a jamais confirmé les avoir prises en charge ; elles peuvent donc encore être imprimées. Consultez la file d’attente de l’imprimante avant de relancer l’impression.</translation>
+        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer&apos;s queue before printing again.</source>
+        <translation>Les feuilles ont été envoyées à l’imprimante %1, mais le système d’impression n’a jamais confirmé les avoir prises en charge&#xa0;; elles peuvent donc encore être imprimées. Consultez la file d’attente de l’imprimante avant de relancer l’impression.</translation>
     </message>
     <message>
         <source>The sheet could not be written to the standard output: %1.</source>
-        <translation>Impossible d’écrire la feuille sur la sortie standard : %1.</translation>
+        <translation>Impossible d’écrire la feuille sur la sortie standard&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The sheets could not be written to the standard output: %1.</source>
-        <translation>Impossible d’écrire les feuilles sur la sortie standard : %1.</translation>
+        <translation>Impossible d’écrire les feuilles sur la sortie standard&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The sheet could not be saved as “%1”: there is not enough free space on the disk for it.</source>
-        <translation>Impossible d’enregistrer la feuille sous « %1 » : l’espace libre sur le disque est insuffisant.</translation>
+        <translation>Impossible d’enregistrer la feuille sous «&#xa0;%1&#xa0;»&#xa0;: l’espace libre sur le disque est insuffisant.</translation>
     </message>
     <message>
         <source>The sheets could not be saved as “%1”: there is not enough free space on the disk for it.</source>
-        <translation>Impossible d’enregistrer les feuilles sous « %1 » : l’espace libre sur le disque est insuffisant.</translation>
+        <translation>Impossible d’enregistrer les feuilles sous «&#xa0;%1&#xa0;»&#xa0;: l’espace libre sur le disque est insuffisant.</translation>
     </message>
     <message>
         <source>The sheet could not be saved as “%1”: %2.</source>
-        <translation>Impossible d’enregistrer la feuille sous « %1 » : %2.</translation>
+        <translation>Impossible d’enregistrer la feuille sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The sheets could not be saved as “%1”: %2.</source>
-        <translation>Impossible d’enregistrer les feuilles sous « %1 » : %2.</translation>
+        <translation>Impossible d’enregistrer les feuilles sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>The printers could not be listed: the print system's client library could not be loaded (%1).</source>
+        <source>The printers could not be listed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Impossible d’obtenir la liste des imprimantes : la bibliothèque cliente du système d’impression n’a pas pu être chargée (%1).</translation>
     </message>
     <message>
@@ -432,6 +432,53 @@
     </message>
 </context>
 <context>
+    <name>StartFailure</name>
+    <message>
+        <source>no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); the program needs a desktop session.</source>
+        <translation>aucun affichage graphique n’a été trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%1” needs an X display, and DISPLAY is not set); the program needs a desktop session.</source>
+        <translation>aucun affichage graphique n’a été trouvé (la plateforme «&#xa0;%1&#xa0;» a besoin d’un affichage X, et DISPLAY n’est pas défini)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the X display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>aucun affichage graphique n’a été trouvé (la plateforme «&#xa0;%2&#xa0;» a besoin de l’affichage X «&#xa0;%1&#xa0;», qui ne peut pas être ouvert)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the X display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>aucun affichage graphique n’a été trouvé (impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;»)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the Wayland display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>aucun affichage graphique n’a été trouvé (la plateforme «&#xa0;%2&#xa0;» a besoin de l’affichage Wayland «&#xa0;%1&#xa0;», qui ne peut pas être ouvert)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the Wayland display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>aucun affichage graphique n’a été trouvé (impossible d’ouvrir l’affichage Wayland «&#xa0;%1&#xa0;»)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs an X display or the Wayland display “%1”: DISPLAY is not set, and the Wayland display cannot be opened); the program needs a desktop session.</source>
+        <translation>aucun affichage graphique n’a été trouvé (la plateforme «&#xa0;%2&#xa0;» a besoin d’un affichage X ou de l’affichage Wayland «&#xa0;%1&#xa0;»&#xa0;: DISPLAY n’est pas défini, et l’affichage Wayland ne peut pas être ouvert)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%3” needs the X display “%1” or the Wayland display “%2”, and neither can be opened); the program needs a desktop session.</source>
+        <translation>aucun affichage graphique n’a été trouvé (la plateforme «&#xa0;%3&#xa0;» a besoin de l’affichage X «&#xa0;%1&#xa0;» ou de l’affichage Wayland «&#xa0;%2&#xa0;», et aucun des deux ne peut être ouvert)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (neither the X display “%1” nor the Wayland display “%2” can be opened); the program needs a desktop session.</source>
+        <translation>aucun affichage graphique n’a été trouvé (ni l’affichage X «&#xa0;%1&#xa0;» ni l’affichage Wayland «&#xa0;%2&#xa0;» ne peut être ouvert)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts); the program needs a desktop session.</source>
+        <translation>le système de fenêtrage n’a pas pu être démarré (Qt n’a trouvé aucun greffon de plateforme qui démarre)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts for the platform “%1”); the program needs a desktop session.</source>
+        <translation>le système de fenêtrage n’a pas pu être démarré (Qt n’a trouvé aucun greffon de plateforme qui démarre pour la plateforme «&#xa0;%1&#xa0;»)&#xa0;; le programme a besoin d’une session de bureau.</translation>
+    </message>
+</context>
+<context>
     <name>quillrun::Form1</name>
     <message>
         <source>Game form, set %1, sheet %2</source>
@@ -504,19 +551,19 @@
     </message>
     <message>
         <source>Set 1 is the series every launch shows; every other set is a series of its own</source>
-        <translation>La série 1 est la suite affichée à chaque lancement ; chaque autre série est une suite qui lui est propre</translation>
+        <translation>La série 1 est la suite affichée à chaque lancement&#xa0;; chaque autre série est une suite qui lui est propre</translation>
     </message>
     <message>
-        <source>The sheet's number in its set, 1 its first</source>
+        <source>The sheet&apos;s number in its set, 1 its first</source>
         <translation>Le numéro de la feuille dans sa série, 1 pour la première</translation>
     </message>
     <message>
         <source>&amp;Set:</source>
-        <translation>&amp;Série :</translation>
+        <translation>&amp;Série&#xa0;:</translation>
     </message>
     <message>
         <source>S&amp;heet:</source>
-        <translation>&amp;Feuille :</translation>
+        <translation>&amp;Feuille&#xa0;:</translation>
     </message>
 </context>
 <context>

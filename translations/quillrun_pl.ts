@@ -63,11 +63,11 @@
         <translation>Wyświetla tę pomoc i kończy działanie.</translation>
     </message>
     <message>
-        <source>Show the program's version and end.</source>
+        <source>Show the program&apos;s version and end.</source>
         <translation>Wyświetla wersję programu i kończy działanie.</translation>
     </message>
     <message>
-        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale's paper, and end; “-” writes it to the standard output.</source>
+        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale&apos;s paper, and end; “-” writes it to the standard output.</source>
         <translation>Zapisuje arkusze do pliku PDF o nazwie FILE, po jednym arkuszu na stronę, na papierze zgodnym z ustawieniami regionalnymi, i kończy działanie; „-” oznacza zapis na standardowe wyjście.</translation>
     </message>
     <message>
@@ -166,7 +166,7 @@
         <translation>Zapisz jako PDF…</translation>
     </message>
     <message>
-        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system&apos;s character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
         <translation>Nie można zapisać arkusza w folderze domowym: jego nazwy („%1”) nie da się odczytać w kodowaniu znaków tego systemu, więc program nie może go otworzyć. Wybierz inny folder, w którym zapiszesz arkusz.</translation>
     </message>
     <message>
@@ -228,11 +228,11 @@
         <translation>„%1”</translation>
     </message>
     <message>
-        <source>The sheet could not be printed: the print system's client library could not be loaded (%1).</source>
+        <source>The sheet could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Nie można wydrukować arkusza: nie udało się wczytać biblioteki klienckiej systemu drukowania (%1).</translation>
     </message>
     <message>
-        <source>The sheets could not be printed: the print system's client library could not be loaded (%1).</source>
+        <source>The sheets could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Nie można wydrukować arkuszy: nie udało się wczytać biblioteki klienckiej systemu drukowania (%1).</translation>
     </message>
     <message>
@@ -324,11 +324,11 @@
         <translation>Arkusze nie zostały wydrukowane: system drukowania pod adresem %1 przerwał połączenie podczas wysyłania arkuszy do drukarki %2.</translation>
     </message>
     <message>
-        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer's queue before printing again.</source>
+        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer&apos;s queue before printing again.</source>
         <translation>Arkusz został wysłany do drukarki %1, ale system drukowania nie potwierdził jego przyjęcia, więc może jeszcze zostać wydrukowany: przed ponownym drukowaniem sprawdź kolejkę drukarki.</translation>
     </message>
     <message>
-        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer's queue before printing again.</source>
+        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer&apos;s queue before printing again.</source>
         <translation>Arkusze zostały wysłane do drukarki %1, ale system drukowania nie potwierdził ich przyjęcia, więc mogą jeszcze zostać wydrukowane: przed ponownym drukowaniem sprawdź kolejkę drukarki.</translation>
     </message>
     <message>
@@ -356,7 +356,7 @@
         <translation>Nie można zapisać arkuszy jako „%1”: %2.</translation>
     </message>
     <message>
-        <source>The printers could not be listed: the print system's client library could not be loaded (%1).</source>
+        <source>The printers could not be listed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Nie można wyświetlić listy drukarek: nie udało się wczytać biblioteki klienckiej systemu drukowania (%1).</translation>
     </message>
     <message>
@@ -431,6 +431,53 @@
             <numerusform>Arkusze gry KESTOVAR Quillrun, %n arkusze</numerusform>
             <numerusform>Arkusze gry KESTOVAR Quillrun, %n arkuszy</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); the program needs a desktop session.</source>
+        <translation>nie znaleziono ekranu graficznego (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY); program wymaga sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%1” needs an X display, and DISPLAY is not set); the program needs a desktop session.</source>
+        <translation>nie znaleziono ekranu graficznego (platforma „%1” wymaga ekranu X, a zmienna DISPLAY nie jest ustawiona); program wymaga sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the X display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>nie znaleziono ekranu graficznego (platforma „%2” wymaga ekranu X „%1”, którego nie można otworzyć); program wymaga sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the X display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>nie znaleziono ekranu graficznego (nie można otworzyć ekranu X „%1”); program wymaga sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the Wayland display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>nie znaleziono ekranu graficznego (platforma „%2” wymaga ekranu Wayland „%1”, którego nie można otworzyć); program wymaga sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the Wayland display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>nie znaleziono ekranu graficznego (nie można otworzyć ekranu Wayland „%1”); program wymaga sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs an X display or the Wayland display “%1”: DISPLAY is not set, and the Wayland display cannot be opened); the program needs a desktop session.</source>
+        <translation>nie znaleziono ekranu graficznego (platforma „%2” wymaga ekranu X lub ekranu Wayland „%1”: zmienna DISPLAY nie jest ustawiona, a ekranu Wayland nie można otworzyć); program wymaga sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%3” needs the X display “%1” or the Wayland display “%2”, and neither can be opened); the program needs a desktop session.</source>
+        <translation>nie znaleziono ekranu graficznego (platforma „%3” wymaga ekranu X „%1” lub ekranu Wayland „%2”, a żadnego z nich nie można otworzyć); program wymaga sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (neither the X display “%1” nor the Wayland display “%2” can be opened); the program needs a desktop session.</source>
+        <translation>nie znaleziono ekranu graficznego (nie można otworzyć ani ekranu X „%1”, ani ekranu Wayland „%2”); program wymaga sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts); the program needs a desktop session.</source>
+        <translation>nie można uruchomić systemu okien (Qt nie znalazło żadnej wtyczki platformy, która by się uruchomiła); program wymaga sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts for the platform “%1”); the program needs a desktop session.</source>
+        <translation>nie można uruchomić systemu okien (Qt nie znalazło żadnej wtyczki platformy, która by się uruchomiła dla platformy „%1”); program wymaga sesji pulpitu.</translation>
     </message>
 </context>
 <context>
@@ -511,7 +558,7 @@
         <translation>Zestaw 1 to seria pokazywana przy każdym uruchomieniu; każdy inny zestaw to osobna seria</translation>
     </message>
     <message>
-        <source>The sheet's number in its set, 1 its first</source>
+        <source>The sheet&apos;s number in its set, 1 its first</source>
         <translation>Numer arkusza w zestawie; pierwszy ma numer 1</translation>
     </message>
     <message>

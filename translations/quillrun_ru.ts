@@ -63,11 +63,11 @@
         <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
-        <source>Show the program's version and end.</source>
+        <source>Show the program&apos;s version and end.</source>
         <translation>Показать версию программы и выйти.</translation>
     </message>
     <message>
-        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale's paper, and end; “-” writes it to the standard output.</source>
+        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale&apos;s paper, and end; “-” writes it to the standard output.</source>
         <translation>Записать листы в файл FILE (PDF, по листу на страницу, формат бумаги — по локали) и выйти; «-» — записать в стандартный вывод.</translation>
     </message>
     <message>
@@ -166,7 +166,7 @@
         <translation>Сохранить как PDF…</translation>
     </message>
     <message>
-        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system&apos;s character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
         <translation>Лист нельзя сохранить в домашней папке: её имя («%1») не читается в кодировке символов этой системы, поэтому программа не может её открыть. Выберите другую папку для сохранения листа.</translation>
     </message>
     <message>
@@ -228,11 +228,11 @@
         <translation>«%1»</translation>
     </message>
     <message>
-        <source>The sheet could not be printed: the print system's client library could not be loaded (%1).</source>
+        <source>The sheet could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Не удалось напечатать лист: ошибка загрузки клиентской библиотеки системы печати (%1).</translation>
     </message>
     <message>
-        <source>The sheets could not be printed: the print system's client library could not be loaded (%1).</source>
+        <source>The sheets could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Не удалось напечатать листы: ошибка загрузки клиентской библиотеки системы печати (%1).</translation>
     </message>
     <message>
@@ -324,11 +324,11 @@
         <translation>Листы не напечатаны: система печати по адресу %1 разорвала соединение во время отправки листов на принтер %2.</translation>
     </message>
     <message>
-        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer's queue before printing again.</source>
+        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer&apos;s queue before printing again.</source>
         <translation>Лист отправлен на принтер %1, но система печати так и не подтвердила, что приняла его, поэтому он ещё может быть напечатан: прежде чем печатать снова, проверьте очередь печати принтера.</translation>
     </message>
     <message>
-        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer's queue before printing again.</source>
+        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer&apos;s queue before printing again.</source>
         <translation>Листы отправлены на принтер %1, но система печати так и не подтвердила, что приняла их, поэтому они ещё могут быть напечатаны: прежде чем печатать снова, проверьте очередь печати принтера.</translation>
     </message>
     <message>
@@ -356,7 +356,7 @@
         <translation>Не удалось сохранить листы как «%1»: %2.</translation>
     </message>
     <message>
-        <source>The printers could not be listed: the print system's client library could not be loaded (%1).</source>
+        <source>The printers could not be listed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Не удалось получить список принтеров: ошибка загрузки клиентской библиотеки системы печати (%1).</translation>
     </message>
     <message>
@@ -431,6 +431,53 @@
             <numerusform>Игровые бланки KESTOVAR Quillrun, %n листа</numerusform>
             <numerusform>Игровые бланки KESTOVAR Quillrun, %n листов</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); the program needs a desktop session.</source>
+        <translation>графический дисплей не найден (не заданы ни DISPLAY, ни WAYLAND_DISPLAY); программе нужен сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%1” needs an X display, and DISPLAY is not set); the program needs a desktop session.</source>
+        <translation>графический дисплей не найден (платформе «%1» нужен дисплей X, а переменная DISPLAY не задана); программе нужен сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the X display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>графический дисплей не найден (платформе «%2» нужен дисплей X «%1», но его не удаётся открыть); программе нужен сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the X display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>графический дисплей не найден (не удаётся открыть дисплей X «%1»); программе нужен сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the Wayland display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>графический дисплей не найден (платформе «%2» нужен дисплей Wayland «%1», но его не удаётся открыть); программе нужен сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the Wayland display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>графический дисплей не найден (не удаётся открыть дисплей Wayland «%1»); программе нужен сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs an X display or the Wayland display “%1”: DISPLAY is not set, and the Wayland display cannot be opened); the program needs a desktop session.</source>
+        <translation>графический дисплей не найден (платформе «%2» нужен дисплей X или дисплей Wayland «%1»: переменная DISPLAY не задана, а дисплей Wayland не удаётся открыть); программе нужен сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%3” needs the X display “%1” or the Wayland display “%2”, and neither can be opened); the program needs a desktop session.</source>
+        <translation>графический дисплей не найден (платформе «%3» нужен дисплей X «%1» или дисплей Wayland «%2», но не удаётся открыть ни тот, ни другой); программе нужен сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (neither the X display “%1” nor the Wayland display “%2” can be opened); the program needs a desktop session.</source>
+        <translation>графический дисплей не найден (не удаётся открыть ни дисплей X «%1», ни дисплей Wayland «%2»); программе нужен сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts); the program needs a desktop session.</source>
+        <translation>не удалось запустить оконную систему (Qt не нашёл ни одного модуля платформы, который бы запустился); программе нужен сеанс рабочего стола.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts for the platform “%1”); the program needs a desktop session.</source>
+        <translation>не удалось запустить оконную систему (Qt не нашёл ни одного модуля платформы, который бы запустился для платформы «%1»); программе нужен сеанс рабочего стола.</translation>
     </message>
 </context>
 <context>
@@ -511,7 +558,7 @@
         <translation>Набор 1 — серия, которая показывается при каждом запуске; каждый другой набор — отдельная серия</translation>
     </message>
     <message>
-        <source>The sheet's number in its set, 1 its first</source>
+        <source>The sheet&apos;s number in its set, 1 its first</source>
         <translation>Номер листа в наборе, начиная с 1</translation>
     </message>
     <message>

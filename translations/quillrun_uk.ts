@@ -63,11 +63,11 @@
         <translation>Показати цю довідку і вийти.</translation>
     </message>
     <message>
-        <source>Show the program's version and end.</source>
+        <source>Show the program&apos;s version and end.</source>
         <translation>Показати версію програми і вийти.</translation>
     </message>
     <message>
-        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale's paper, and end; “-” writes it to the standard output.</source>
+        <source>Write the sheets into FILE, a PDF of one sheet a page on the locale&apos;s paper, and end; “-” writes it to the standard output.</source>
         <translation>Записати аркуші у файл FILE (PDF, по аркушу на сторінку, формат паперу — за локаллю) і вийти; «-» — записати до стандартного виводу.</translation>
     </message>
     <message>
@@ -166,7 +166,7 @@
         <translation>Зберегти як PDF…</translation>
     </message>
     <message>
-        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system's character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
+        <source>The sheet cannot be saved in your home folder: its name (“%1”) cannot be read in this system&apos;s character encoding, so the program cannot open it. Choose another folder to save the sheet in.</source>
         <translation>Аркуш не можна зберегти в домашній теці: її назву («%1») не вдається прочитати в кодуванні символів цієї системи, тому програма не може її відкрити. Виберіть іншу теку для збереження аркуша.</translation>
     </message>
     <message>
@@ -228,11 +228,11 @@
         <translation>«%1»</translation>
     </message>
     <message>
-        <source>The sheet could not be printed: the print system's client library could not be loaded (%1).</source>
+        <source>The sheet could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Не вдалося надрукувати аркуш: помилка завантаження клієнтської бібліотеки системи друку (%1).</translation>
     </message>
     <message>
-        <source>The sheets could not be printed: the print system's client library could not be loaded (%1).</source>
+        <source>The sheets could not be printed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Не вдалося надрукувати аркуші: помилка завантаження клієнтської бібліотеки системи друку (%1).</translation>
     </message>
     <message>
@@ -324,11 +324,11 @@
         <translation>Аркуші не надруковано: система друку за адресою %1 розірвала з’єднання під час надсилання аркушів на принтер %2.</translation>
     </message>
     <message>
-        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer's queue before printing again.</source>
+        <source>The sheet was sent to the printer %1, but the print system never confirmed that it took it, so it may still print: look at the printer&apos;s queue before printing again.</source>
         <translation>Аркуш надіслано на принтер %1, але система друку так і не підтвердила, що прийняла його, тож його ще може бути надруковано: перш ніж друкувати знову, перевірте чергу друку принтера.</translation>
     </message>
     <message>
-        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer's queue before printing again.</source>
+        <source>The sheets were sent to the printer %1, but the print system never confirmed that it took them, so they may still print: look at the printer&apos;s queue before printing again.</source>
         <translation>Аркуші надіслано на принтер %1, але система друку так і не підтвердила, що прийняла їх, тож їх ще може бути надруковано: перш ніж друкувати знову, перевірте чергу друку принтера.</translation>
     </message>
     <message>
@@ -356,7 +356,7 @@
         <translation>Не вдалося зберегти аркуші як «%1»: %2.</translation>
     </message>
     <message>
-        <source>The printers could not be listed: the print system's client library could not be loaded (%1).</source>
+        <source>The printers could not be listed: the print system&apos;s client library could not be loaded (%1).</source>
         <translation>Не вдалося отримати список принтерів: помилка завантаження клієнтської бібліотеки системи друку (%1).</translation>
     </message>
     <message>
@@ -431,6 +431,53 @@
             <numerusform>Ігрові бланки KESTOVAR Quillrun, %n аркуші</numerusform>
             <numerusform>Ігрові бланки KESTOVAR Quillrun, %n аркушів</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); the program needs a desktop session.</source>
+        <translation>графічний дисплей не знайдено (не задано ні DISPLAY, ні WAYLAND_DISPLAY); програмі потрібен сеанс стільниці.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%1” needs an X display, and DISPLAY is not set); the program needs a desktop session.</source>
+        <translation>графічний дисплей не знайдено (платформі «%1» потрібен дисплей X, а змінну DISPLAY не задано); програмі потрібен сеанс стільниці.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the X display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>графічний дисплей не знайдено (платформі «%2» потрібен дисплей X «%1», але його не вдається відкрити); програмі потрібен сеанс стільниці.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the X display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>графічний дисплей не знайдено (не вдається відкрити дисплей X «%1»); програмі потрібен сеанс стільниці.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs the Wayland display “%1”, which cannot be opened); the program needs a desktop session.</source>
+        <translation>графічний дисплей не знайдено (платформі «%2» потрібен дисплей Wayland «%1», але його не вдається відкрити); програмі потрібен сеанс стільниці.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the Wayland display “%1” cannot be opened); the program needs a desktop session.</source>
+        <translation>графічний дисплей не знайдено (не вдається відкрити дисплей Wayland «%1»); програмі потрібен сеанс стільниці.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%2” needs an X display or the Wayland display “%1”: DISPLAY is not set, and the Wayland display cannot be opened); the program needs a desktop session.</source>
+        <translation>графічний дисплей не знайдено (платформі «%2» потрібен дисплей X або дисплей Wayland «%1»: змінну DISPLAY не задано, а дисплей Wayland не вдається відкрити); програмі потрібен сеанс стільниці.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (the platform “%3” needs the X display “%1” or the Wayland display “%2”, and neither can be opened); the program needs a desktop session.</source>
+        <translation>графічний дисплей не знайдено (платформі «%3» потрібен дисплей X «%1» або дисплей Wayland «%2», але не вдається відкрити жоден із них); програмі потрібен сеанс стільниці.</translation>
+    </message>
+    <message>
+        <source>no graphical display was found (neither the X display “%1” nor the Wayland display “%2” can be opened); the program needs a desktop session.</source>
+        <translation>графічний дисплей не знайдено (не вдається відкрити ні дисплей X «%1», ні дисплей Wayland «%2»); програмі потрібен сеанс стільниці.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts); the program needs a desktop session.</source>
+        <translation>не вдалося запустити віконну систему (Qt не знайшов жодного модуля платформи, який би запустився); програмі потрібен сеанс стільниці.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started (Qt found no platform plugin that starts for the platform “%1”); the program needs a desktop session.</source>
+        <translation>не вдалося запустити віконну систему (Qt не знайшов жодного модуля платформи, який би запустився для платформи «%1»); програмі потрібен сеанс стільниці.</translation>
     </message>
 </context>
 <context>
@@ -511,7 +558,7 @@
         <translation>Набір 1 — серія, яка показується під час кожного запуску; кожен інший набір — окрема серія</translation>
     </message>
     <message>
-        <source>The sheet's number in its set, 1 its first</source>
+        <source>The sheet&apos;s number in its set, 1 its first</source>
         <translation>Номер аркуша в наборі, починаючи з 1</translation>
     </message>
     <message>

@@ -76,6 +76,23 @@ else
     fail "under fr --help is French, with Qt's own words" "$(head -5 <<<"$help")"
 fi
 
+# The window's start without a display says why in the user's language too, before anything
+# of Qt's has started: no display at all, and a platform Qt cannot start.
+for case in "no display:" "a platform Qt does not have:-platform nosuch"; do
+    what=${case%%:*} arguments=${case#*:}
+    # shellcheck disable=SC2086 # the case's one option and its value
+    line=$(said LANG=uk_UA.UTF-8 -- $arguments)
+    # shellcheck disable=SC2086
+    c_line=$(said LANG=C.UTF-8 -- $arguments)
+    if [[ $line == "quillrun: "* && $line != "$c_line" ]] && cyrillic "$line" &&
+        [[ $(grep -c '' <<<"$line") == 1 && $c_line == *"desktop session."* ]]; then
+        pass "uk, $what: $line"
+    else
+        fail "under uk the window's start, $what, says why in one Ukrainian line" \
+            "$line (C: $c_line)"
+    fi
+done
+
 # The sheet as designed in every language; the line under it in the user's.
 said LANG=ru_RU.UTF-8 -- --save-pdf "$work/ru.pdf" --set 7 --first 12 >/dev/null
 said LANG=C.UTF-8 -- --save-pdf "$work/c.pdf" --set 7 --first 12 >/dev/null

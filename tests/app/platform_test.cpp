@@ -175,20 +175,17 @@ TEST(PlatformArguments, AnXDisplayThatCannotBeOpenedIsNoDisplay) {
         bool waylandOpens;
         bool withOption;
         std::optional<std::string> platforms; // none: cannot start
-        std::string explanation;
+        std::optional<DisplayFault> fault;
     } rows[] = {
-        {"X opens", nullptr, true, false, false, "xcb", ""},
-        {"X opens, Wayland too", "wayland-7", true, true, false, "xcb;wayland", ""},
+        {"X opens", nullptr, true, false, false, "xcb", {}},
+        {"X opens, Wayland too", "wayland-7", true, true, false, "xcb;wayland", {}},
         {"X does not open", nullptr, false, false, false, std::nullopt,
-         "quillrun: no graphical display was found (the X display \":159\" cannot be opened); "
-         "the program needs a desktop session."},
-        {"X does not open, Wayland does", "wayland-7", false, true, false, "wayland", ""},
+         DisplayFault{DisplayFault::Unopened::X, ":159", "wayland-0", ""}},
+        {"X does not open, Wayland does", "wayland-7", false, true, false, "wayland", {}},
         {"neither opens", "wayland-7", false, false, false, std::nullopt,
-         "quillrun: no graphical display was found (the X display \":159\" cannot be opened, nor "
-         "the Wayland display \"wayland-7\"); the program needs a desktop session."},
+         DisplayFault{DisplayFault::Unopened::XNorWayland, ":159", "wayland-7", ""}},
         {"-display does not open", nullptr, false, false, true, std::nullopt,
-         "quillrun: no graphical display was found (the X display \"otherhost:3\" named by "
-         "-display cannot be opened); the program needs a desktop session."},
+         DisplayFault{DisplayFault::Unopened::X, "otherhost:3", "wayland-0", ""}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -208,7 +205,9 @@ TEST(PlatformArguments, AnXDisplayThatCannotBeOpenedIsNoDisplay) {
         EXPECT_EQ(FakeDisplays::xName,
                   row.withOption ? std::optional<std::string>(named) : std::nullopt);
         EXPECT_EQ(arguments.canStart(), row.platforms.has_value());
-        EXPECT_EQ(arguments.explanation(), row.explanation);
+        if (row.fault) {
+            EXPECT_EQ(arguments.fault(), *row.fault);
+        }
         std::vector<std::string> expected{"quillrun"};
         expected.insert(expected.end(), qt.arguments.begin(), qt.arguments.end());
         if (row.platforms) {
@@ -233,7 +232,7 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
         bool waylandOpens;
         int xAsked;
         int waylandAsked;
-        std::string explanation; // empty: it starts
+        std::optional<DisplayFault> fault; // none: it starts
     } rows[] = {
         {"QT_QPA_PLATFORM=wayland, no compositor",
          "wayland",
@@ -245,9 +244,7 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
          false,
          0,
          1,
-         "quillrun: no graphical display was found (the Wayland display \"wayland-0\" cannot be "
-         "opened for the platform \"wayland\" of QT_QPA_PLATFORM); the program needs a desktop "
-         "session."},
+         DisplayFault{DisplayFault::Unopened::Wayland, "", "wayland-0", "wayland"}},
         {"QT_QPA_PLATFORM=wayland, a compositor",
          "wayland",
          {},
@@ -258,12 +255,10 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
          true,
          0,
          1,
-         ""},
+         {}},
         {"-platform xcb -display, no X server there", nullptr, "xcb", "otherhost:3", ":0", nullptr,
          false, true, 1, 0,
-         "quillrun: no graphical display was found (the X display \"otherhost:3\" named by "
-         "-display cannot be opened for the platform \"xcb\" named by -platform); the program "
-         "needs a desktop session."},
+         DisplayFault{DisplayFault::Unopened::X, "otherhost:3", "wayland-0", "xcb"}},
         {"-platform wins over QT_QPA_PLATFORM",
          "offscreen",
          "xcb",
@@ -274,8 +269,7 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
          false,
          1,
          0,
-         "quillrun: no graphical display was found (the X display \":0\" cannot be opened for "
-         "the platform \"xcb\" named by -platform); the program needs a desktop session."},
+         DisplayFault{DisplayFault::Unopened::X, ":0", "wayland-0", "xcb"}},
         {"xcb;wayland: X fails, Wayland opens",
          "xcb;wayland",
          {},
@@ -286,7 +280,7 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
          true,
          1,
          1,
-         ""},
+         {}},
         {"xcb;wayland:option: neither opens",
          "xcb;wayland:option",
          {},
@@ -297,9 +291,7 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
          false,
          1,
          1,
-         "quillrun: no graphical display was found (an X display (DISPLAY is not set), nor the "
-         "Wayland display \"w\\n3\" cannot be opened for the platform \"xcb;wayland:option\" "
-         "of QT_QPA_PLATFORM); the program needs a desktop session."},
+         DisplayFault{DisplayFault::Unopened::XNorWayland, "", "w\n3", "xcb;wayland:option"}},
         {"wayland-egl is Wayland",
          "wayland-egl",
          {},
@@ -310,9 +302,7 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
          false,
          0,
          1,
-         "quillrun: no graphical display was found (the Wayland display \"wayland-0\" cannot be "
-         "opened for the platform \"wayland-egl\" of QT_QPA_PLATFORM); the program needs a "
-         "desktop session."},
+         DisplayFault{DisplayFault::Unopened::Wayland, "", "wayland-0", "wayland-egl"}},
         {"xcb;offscreen: X fails, offscreen is Qt's",
          "xcb;offscreen",
          {},
@@ -323,8 +313,8 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
          false,
          1,
          0,
-         ""},
-        {"-platform offscreen", nullptr, "offscreen", {}, nullptr, nullptr, false, false, 0, 0, ""},
+         {}},
+        {"-platform offscreen", nullptr, "offscreen", {}, nullptr, nullptr, false, false, 0, 0, {}},
         {"only WAYLAND_DISPLAY, no compositor",
          nullptr,
          {},
@@ -335,8 +325,7 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
          false,
          0,
          1,
-         "quillrun: no graphical display was found (the Wayland display \"wayland-3\" cannot be "
-         "opened); the program needs a desktop session."},
+         DisplayFault{DisplayFault::Unopened::Wayland, "", "wayland-3", ""}},
         {"a DISPLAY with a line break",
          nullptr,
          {},
@@ -347,8 +336,7 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
          false,
          1,
          0,
-         "quillrun: no graphical display was found (the X display \":0\\n\" cannot be opened); "
-         "the program needs a desktop session."},
+         DisplayFault{DisplayFault::Unopened::X, ":0\n", "wayland-0", ""}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -373,8 +361,10 @@ TEST(PlatformArguments, APlatformTheUserChoseIsAskedFirstToo) {
         if (row.xAsked > 0) {
             EXPECT_EQ(FakeDisplays::xName, row.display);
         }
-        EXPECT_EQ(arguments.canStart(), row.explanation.empty());
-        EXPECT_EQ(arguments.explanation(), row.explanation);
+        EXPECT_EQ(arguments.canStart(), !row.fault.has_value());
+        if (row.fault) {
+            EXPECT_EQ(arguments.fault(), *row.fault);
+        }
         if (arguments.canStart()) {
             std::vector<std::string> expected{"quillrun"};
             expected.insert(expected.end(), qt.arguments.begin(), qt.arguments.end());
