@@ -513,11 +513,10 @@ bool closeStandardOutput() {
     if (!failedBefore && (!closeFailed || (!pending && error == EBADF))) {
         return true;
     }
-    if (error != 0) {
-        std::fprintf(stderr, "quillrun: write error: %s\n", std::strerror(error));
-    } else {
-        std::fputs("quillrun: write error\n", stderr);
-    }
+    const QString line = error != 0 ? QCoreApplication::translate("CommandLine", "write error: %1")
+                                          .arg(QString::fromLocal8Bit(std::strerror(error)))
+                                    : QCoreApplication::translate("CommandLine", "write error");
+    std::fprintf(stderr, "quillrun: %s\n", line.toLocal8Bit().constData());
     return false;
 }
 

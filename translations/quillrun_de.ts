@@ -126,6 +126,14 @@
         <source>--printer needs the name of a printer</source>
         <translation>--printer braucht den Namen eines Druckers</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>

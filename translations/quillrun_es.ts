@@ -126,6 +126,14 @@
         <source>--printer needs the name of a printer</source>
         <translation>--printer necesita el nombre de una impresora</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>error de escritura: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>error de escritura</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>

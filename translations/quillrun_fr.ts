@@ -126,6 +126,14 @@
         <source>--printer needs the name of a printer</source>
         <translation>--printer demande le nom d’une imprimante</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>erreur d’écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erreur d’écriture</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>

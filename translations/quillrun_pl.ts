@@ -126,6 +126,14 @@
         <source>--printer needs the name of a printer</source>
         <translation>--printer wymaga nazwy drukarki</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>błąd zapisu: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>błąd zapisu</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>

@@ -126,6 +126,14 @@
         <source>--printer needs the name of a printer</source>
         <translation>для --printer нужно имя принтера</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>ошибка записи: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>ошибка записи</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>

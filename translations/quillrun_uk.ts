@@ -126,6 +126,14 @@
         <source>--printer needs the name of a printer</source>
         <translation>для --printer потрібна назва принтера</translation>
     </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>помилка запису: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>помилка запису</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>

@@ -76,6 +76,15 @@ else
     fail "under fr --help is French, with Qt's own words" "$(head -5 <<<"$help")"
 fi
 
+# A write error on the standard output, as GNU's programs say it, in the user's language.
+line=$(env -i PATH=/usr/bin:/bin HOME="$work" LOCPATH="$work/locales" LANG=de_DE.UTF-8 \
+    "$program" --version 2>&1 >/dev/full)
+if [[ $line == "quillrun: Schreibfehler"* && $(grep -c '' <<<"$line") == 1 ]]; then
+    pass "de: $line"
+else
+    fail "under de a write error on stdout is said in German" "$line"
+fi
+
 # The window's start without a display says why in the user's language too, before anything
 # of Qt's has started: no display at all, and a platform Qt cannot start.
 for case in "no display:" "a platform Qt does not have:-platform nosuch"; do
