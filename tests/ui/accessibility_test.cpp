@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
@@ -688,6 +689,28 @@ TEST_F(ArrivingFocus, UntilItsNewsNoCommandClaimsTheFocusAndTheNewsComesOnce) {
     EXPECT_EQ(root->focusChild(), command("Printing"));
     waitPastTheNews();
     EXPECT_EQ(focusNews(), 1) << "nothing more when the wait is over";
+}
+
+TEST_F(ArrivingFocus, ABoxAboutToComeKeepsTheNewsUntilTheBoxHasComeAndGone) {
+    events.clear();
+    {
+        const FocusNewsHold boxComes;
+        refocus();
+        waitPastTheNews();
+        EXPECT_EQ(focusNews(), 0) << "held while the box is about to come";
+        EXPECT_FALSE(command("Generate New")->state().focused);
+    }
+    // The box comes: the wait ends with the box open, and no news of the window.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("KESTOVAR Quillrun"),
+                    QStringLiteral("The sheet was not printed."), QMessageBox::Ok, &window);
+    QTimer::singleShot(2 * FocusArrivalDelayMs, &box, &QMessageBox::accept);
+    box.exec();
+    EXPECT_EQ(focusNews(), 0);
+    // Back from the box, the window's command is the news, once.
+    window.activateWindow();
+    refocus();
+    waitPastTheNews();
+    EXPECT_EQ(focusNews(), 1);
 }
 
 // The titles announced to readers by the program itself.

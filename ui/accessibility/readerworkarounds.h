@@ -31,6 +31,8 @@ constexpr int AfterDialogAnnouncementDelayMs = 2 * FocusArrivalDelayMs;
 // A box that follows the print's progress window comes this long after the window went and the
 // main window took the focus back: Orca 43 presents a box that appears while it still takes in
 // the progress window's going only as its focused button, without the alert and its words.
+// Meanwhile the main window keeps the news of its command (FocusNewsHold), which would be due
+// just as the box comes.
 constexpr int AfterProgressWindowBoxDelayMs = FocusArrivalDelayMs;
 
 // A menu opened from the keyboard puts its first command under the highlight this long after it

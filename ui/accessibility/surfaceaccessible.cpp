@@ -1,5 +1,6 @@
 #include "surfaceaccessible.h"
 
+#include "accessibility.h"
 #include "readerworkarounds.h"
 #include "ui/printing/printjobrunner.h"
 
@@ -120,7 +121,7 @@ SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
     QObject::connect(focusNews_, &QTimer::timeout, surface, [surface] {
         if (auto* window =
                 dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface))) {
-            window->announceFocus();
+            window->announceArrivedFocus();
         }
     });
     focusChanged_ = QObject::connect(
@@ -140,8 +141,39 @@ SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
         Qt::QueuedConnection);
 }
 
+namespace {
+int focusNewsHolds = 0;
+} // namespace
+
+FocusNewsHold::FocusNewsHold() {
+    ++focusNewsHolds;
+}
+
+FocusNewsHold::~FocusNewsHold() {
+    --focusNewsHolds;
+}
+
+bool FocusNewsHold::held() {
+    return focusNewsHolds > 0;
+}
+
 bool SurfaceAccessible::focusNewsPending() const {
     return focusNews_ != nullptr && focusNews_->isActive();
+}
+
+void SurfaceAccessible::announceArrivedFocus() {
+    // A print that still holds the windows, or a box about to come, says what follows first.
+    if (printHoldsTheWindows() || FocusNewsHold::held()) {
+        focusNews_->start();
+        return;
+    }
+    // A box or dialog of the program's that has come over the window meanwhile has the focus:
+    // the window's command is news again when the focus comes back from it.
+    if (const QWidget* modal = QApplication::activeModalWidget();
+        modal != nullptr && surface_ != nullptr && modal != surface_->window()) {
+        return;
+    }
+    announceFocus();
 }
 
 SurfaceAccessible::~SurfaceAccessible() {

@@ -73,6 +73,8 @@ private:
     QMenu* openMenu() const;
     QAccessibleInterface* childOfLabel(const LightLabel* label) const;
     void announceFocus();
+    // The news of the command that came with the window, once it is due.
+    void announceArrivedFocus();
     // Puts a new object in the place of the command `label`.
     void replaceCommand(const LightLabel& label);
 
