@@ -18,17 +18,19 @@ e2e_init "$@"
 source "$here/orca_session.sh"
 orca_session_start
 
-# step NAME ACTION... : runs ACTION, then checks each phrase of the table row NAME.
+# step NAME ACTION... : runs ACTION, then checks each phrase of the table row NAME. Orca's
+# utterances before ACTION are counted in step_before.
 declare -A phrases=()
+step_before=0
 step() {
-    local name=$1 before phrase
+    local name=$1 phrase
     shift
     orca_settle
-    before=$(utterances)
+    step_before=$(utterances)
     "$@"
     while IFS= read -r phrase; do
         [[ -n $phrase ]] || continue
-        e2e_check "$name: Orca says \"${phrase//|/\" or \"}\"" said_after "$before" "$phrase"
+        e2e_check "$name: Orca says \"${phrase//|/\" or \"}\"" said_after "$step_before" "$phrase"
     done <<<"${phrases[$name]:-}"
 }
 
@@ -95,9 +97,11 @@ Ctrl+P."
 Sheet sent to the printer $queue."
     phrases[print-again]="Sheet sent to the printer $queue."
     # Orca 48 speaks a menu item's shortcut on its own, and puts every shortcut in GTK's order,
-    # Shift first, whatever order the program gives. The lines of the dialog's fields are
-    # checked by their words below, on either Orca; a new entry of the printer list Orca 48 says
-    # with the list's label and role.
+    # Shift first, whatever order the program gives: Qt's bridge passes "Ctrl+Shift+P" on as it
+    # is, and Orca's AXObject._get_label_for_key_sequence labels it anew through GTK's
+    # gtk_accelerator_get_label, which orders the modifiers itself. The lines of the dialog's
+    # fields are checked by their words below, on either Orca; a new entry of the printer list
+    # Orca 48 says with the list's label and role.
     phrases[menu-print]="Print…
 Shift+Ctrl+P."
     phrases[dialog-down]="Printer: PDF file combo box PDF file."
@@ -111,6 +115,11 @@ OK button."
     ;;
 esac
 phrases[escape]=$(head -n 1 <<<"${phrases[back]}")
+# The window's name and its focused command as Orca says them when the focus comes to them:
+# each once, however the window comes (a key, a dialog or a box that closes).
+window_said="$E2E_DESIGN_CAPTION frame.|$E2E_DESIGN_CAPTION frame|$E2E_DESIGN_CAPTION"
+command_said=${phrases[escape]}
+first_command_said=$(sed -n 2p <<<"${phrases[load]}")
 phrases[website-focus]=${phrases[tab2]}
 phrases[hold]="KESTOVAR Quillrun dialog Waiting for the print system…|Waiting for the print system…"
 phrases[hold-review]="Cancel|Cancel button"
@@ -177,6 +186,7 @@ e2e_section "the splash, at start"
 step start start_program
 e2e_section "Return on \"Load ::\""
 step load load
+e2e_check "load: Orca names the window once" said_once_after "$step_before" "$window_said"
 e2e_section "Tab and Shift+Tab"
 step tab key Tab
 step tab2 key Tab
@@ -262,6 +272,8 @@ dialog_print() {
     key Return
 }
 step dialog-print dialog_print
+e2e_check "dialog-print: back from the dialog, Orca says the focused command once" \
+    said_once_after "$step_before" "$command_said"
 # Each field by its label's words, in whatever line the Orca of the machine puts them.
 e2e_check "Orca named the count by its label" \
     e2e_wait_until 10 said_with_since "$dialog_line" "Number of sheets:"
@@ -283,6 +295,7 @@ sleep 0.5
 xdotool type --delay 5 "$saved"
 step saved key Return
 e2e_check "the typed path and Return save the PDF" e2e_wait_until 10 test -s "$saved"
+e2e_check "saved: Orca says the focused command once" said_once_after "$step_before" "$command_said"
 
 e2e_section "the Website command"
 step website-focus key Tab
@@ -309,6 +322,7 @@ e2e_pids+=("$!")
 e2e_wait_until 5 test -s "$fake_port" || e2e_abort "the silent print server starts"
 step start start_program CUPS_SERVER=127.0.0.1:$(<"$fake_port")
 step load load
+e2e_check "load: Orca names the window once" said_once_after "$step_before" "$window_said"
 held_line=$(($(wc -l <"$ORCA_LOG") + 1))
 # Some 2 s into the wait the print's progress window comes, saying so, with Cancel under the
 # focus: Orca's keys are tried there once Orca has presented it (its Escape would cancel the
@@ -319,6 +333,9 @@ step hold-tab key Tab
 step hold-where key KP_Enter
 e2e_equal "the held window keeps its caption" "$E2E_DESIGN_CAPTION" "$(e2e_caption "$main")"
 step box wait_box
+sleep 1
+e2e_equal "box: the window's command is not said over the box" 0 \
+    "$(said_since "$step_before" "$first_command_said")"
 step box-closed key Return
 # not_said_since LINE PHRASE: Orca has not spoken PHRASE since line LINE of its log.
 not_said_since() {

@@ -9,6 +9,10 @@
 #   said_after COUNT PHRASE [SECONDS]
 #                        until Orca speaks PHRASE, as one utterance, after the first COUNT;
 #                        a PHRASE of the form "A|B" is met by either
+#   said_once_after COUNT PHRASE
+#                        as said_after, and then, a moment later, PHRASE said once only
+#   said_since COUNT PHRASE
+#                        how many times Orca has spoken PHRASE (or "A|B") after the first COUNT
 #   utterances           how many utterances Orca has spoken
 #   orca_settle          until Orca has dealt with what came before
 # ORCA_LOG is Orca's debug log, ORCA_VERSION its major version.
@@ -88,6 +92,21 @@ said_after() {
         }
         sleep 0.1
     done
+}
+
+said_since() {
+    local alternative
+    local -a alternatives patterns=()
+    IFS='|' read -ra alternatives <<<"$2"
+    for alternative in "${alternatives[@]}"; do
+        patterns+=(-e "$alternative")
+    done
+    spoken | tail -n +"$(($1 + 1))" | grep -cxF "${patterns[@]}"
+}
+
+# A second saying comes within a second or so of the first, on a loaded machine too.
+said_once_after() {
+    said_after "$1" "$2" && sleep 1.5 && [[ $(said_since "$1" "$2") == 1 ]]
 }
 
 utterances() {

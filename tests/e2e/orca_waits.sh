@@ -4,6 +4,8 @@
 # once with the file's name; a print on a server that never answers says once, after some two
 # seconds, that it waits for the print system, with Cancel under the focus; Space on Cancel gives
 # the print up and says so; and the job list of the private print system holds nothing after.
+# The main window's name and its focused command are said once each time the focus comes back
+# to them (the window's coming, the save, the box), and the command not over the box.
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/lib.sh"
 e2e_init "$@"
@@ -20,18 +22,6 @@ key() {
 count() {
     spoken | grep -cxF -- "$1"
 }
-# said_once_after LINE PHRASES: Orca speaks one of PHRASES (separated by |) after its LINE-th
-# utterance, and one of them once only.
-said_once_after() {
-    local alternative
-    local -a alternatives patterns=()
-    IFS='|' read -ra alternatives <<<"$2"
-    for alternative in "${alternatives[@]}"; do
-        patterns+=(-e "$alternative")
-    done
-    said_after "$1" "$2" && sleep 1.5 &&
-        [[ $(spoken | tail -n +"$(($1 + 1))" | grep -cxF "${patterns[@]}") == 1 ]]
-}
 
 fake_port=$E2E_WORK/fake.port
 python3 "$here/../ui/printing/fakes/fakeprintserver.py" silent --port-file "$fake_port" \
@@ -43,8 +33,17 @@ e2e_start LSAN_OPTIONS=exitcode=0 CUPS_SERVER=127.0.0.1:$(<"$fake_port")
 pid=$E2E_PID
 e2e_wait_window "$pid" "^${E2E_SPLASH_CAPTION}\$" >/dev/null || e2e_abort "the splash appears"
 orca_settle
+# The focused command of the main window as Orca says it when the focus comes to it.
+case $ORCA_VERSION in
+43) command_said="Generate New push button Ctrl+N." ;;
+*) command_said="Generate New button." ;;
+esac
+before=$(utterances)
 key Return
 main=$(e2e_wait_window "$pid" "^${E2E_DESIGN_PREFIX}") || e2e_abort "Return on \"Load ::\" shows the main window"
+e2e_check "Orca names the main window once" said_once_after "$before" \
+    "$E2E_DESIGN_CAPTION frame.|$E2E_DESIGN_CAPTION frame|$E2E_DESIGN_CAPTION"
+e2e_check "and says its focused command once" said_once_after "$before" "$command_said"
 orca_settle
 
 e2e_section "Save as PDF, confirmed with the file's name"
@@ -62,6 +61,8 @@ e2e_check "the PDF is written" e2e_wait_until 10 test -s "$saved"
 # Orca 43 says the role of a notification before it, Orca 48 the words alone.
 e2e_check "Orca says \"Saved the sheet to evening.pdf\", once" \
     said_once_after "$before" "notification Saved the sheet to evening.pdf.|Saved the sheet to evening.pdf.|Saved the sheet to evening.pdf"
+e2e_check "back from the dialog, Orca says the focused command once" \
+    said_once_after "$before" "$command_said"
 
 e2e_section "a print on a server that never answers: the wait said, Cancel"
 orca_settle
@@ -84,8 +85,12 @@ key space
 e2e_check "Orca says that nothing was printed" \
     said_after "$before" "Nothing was printed: the print was cancelled before it was sent to the printer." 8
 e2e_equal "no job is left on the print system" "" "$(lpstat -W not-completed -o 2>/dev/null)"
+e2e_check "the box's button has the focus" said_after "$before" "OK push button.|OK button." 5
+sleep 1
+e2e_equal "the window's command is not said over the box" 0 "$(said_since "$before" "$command_said")"
+before=$(utterances)
 key Return
-sleep 0.5
+e2e_check "the box gone, Orca says the focused command once" said_once_after "$before" "$command_said"
 e2e_check "the program goes on after the cancel" e2e_running "$pid"
 e2e_equal "the caption stays" "$E2E_DESIGN_CAPTION" "$(e2e_caption "$main")"
 key ctrl+q

@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
@@ -635,6 +636,83 @@ TEST_F(MainWindowReader, DuringAPrintTheReaderGetsTheKeysAndTheWindowNone) {
     }
 }
 
+// The window's command that takes the focus with the window, as a reader meets it from the
+// window's taking the focus to the news of the command.
+class ArrivingFocus : public MainWindowReader {
+protected:
+    void SetUp() override {
+        MainWindowReader::SetUp();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focusNews() == 1; }));
+    }
+
+    // The window takes the keyboard focus anew, as it does when a dialog or box over it closes.
+    void refocus() {
+        window.clearFocus();
+        window.setFocus(Qt::ActiveWindowFocusReason);
+        QCoreApplication::processEvents();
+    }
+    // The news of a focus on one of the window's commands.
+    int focusNews() const {
+        int count = 0;
+        for (const SeenEvent& seen : events) {
+            count += seen.type == QAccessible::Focus && seen.parent == root ? 1 : 0;
+        }
+        return count;
+    }
+    // Long enough for any news of a focus that waits to have come.
+    void waitPastTheNews() { QTest::qWait(2 * FocusArrivalDelayMs); }
+};
+
+TEST_F(ArrivingFocus, UntilItsNewsNoCommandClaimsTheFocusAndTheNewsComesOnce) {
+    events.clear();
+    refocus();
+    // Orca 48 takes a focused command it finds meanwhile silently for its focus.
+    EXPECT_FALSE(command("Generate New")->state().focused);
+    EXPECT_EQ(root->focusChild(), nullptr);
+    EXPECT_EQ(focusNews(), 0);
+    // The window takes the focus again before the news is due: still one piece of news.
+    QTest::qWait(FocusArrivalDelayMs / 2);
+    refocus();
+    waitPastTheNews();
+    EXPECT_EQ(focusNews(), 1);
+    EXPECT_TRUE(command("Generate New")->state().focused);
+    EXPECT_EQ(root->focusChild(), command("Generate New"));
+
+    // A key that moves the focus on meanwhile is the news, then and once.
+    events.clear();
+    refocus();
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focusNews(), 1);
+    EXPECT_EQ(root->focusChild(), command("Printing"));
+    waitPastTheNews();
+    EXPECT_EQ(focusNews(), 1) << "nothing more when the wait is over";
+}
+
+TEST_F(ArrivingFocus, ABoxAboutToComeKeepsTheNewsUntilTheBoxHasComeAndGone) {
+    events.clear();
+    {
+        const FocusNewsHold boxComes;
+        refocus();
+        waitPastTheNews();
+        EXPECT_EQ(focusNews(), 0) << "held while the box is about to come";
+        EXPECT_FALSE(command("Generate New")->state().focused);
+    }
+    // The box comes: the wait ends with the box open, and no news of the window.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("KESTOVAR Quillrun"),
+                    QStringLiteral("The sheet was not printed."), QMessageBox::Ok, &window);
+    QTimer::singleShot(2 * FocusArrivalDelayMs, &box, &QMessageBox::accept);
+    box.exec();
+    EXPECT_EQ(focusNews(), 0);
+    // Back from the box, the window's command is the news, once.
+    window.activateWindow();
+    refocus();
+    waitPastTheNews();
+    EXPECT_EQ(focusNews(), 1);
+}
+
 // The titles announced to readers by the program itself.
 std::vector<std::pair<QAccessibleInterface*, QString>> announcedTitles;
 
@@ -667,7 +745,9 @@ TEST_F(MainWindowReader, EveryNewCaptionIsAnnouncedOnceAsTheWindowsNewName) {
 TEST_F(MainWindowReader, TheFocusedCommandIsFocusedForTheReaderAndEachMoveIsAnnounced) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return countEvents(QAccessible::Focus, command("Generate New")) == 1;
+    })) << "the command that came with the window is announced";
     const char* order[] = {"Generate New", "Printing", "Website", "Exit"};
     for (const char* command : order) {
         SCOPED_TRACE(command);

@@ -47,4 +47,21 @@ void describeForReaders(LabelSurface& window, ReaderView view);
 // screen shows no differently, such as a new sheet. Nothing while no reader listens.
 void announce(QWidget* window, const QString& text);
 
+// While one lives, a window that took the keyboard focus back keeps the news of its focused
+// command: a box is about to take the focus from it (the one after a print's progress window).
+// Orca 48 presents a window's activation before the news of a focus that came a moment earlier,
+// so a command announced just before the box would be said after the box's words, and again
+// when the box closes. The news waits instead, and goes unsent once the box is open: the
+// command is news again when the box gives the focus back.
+class FocusNewsHold {
+public:
+    FocusNewsHold();
+    ~FocusNewsHold();
+    FocusNewsHold(const FocusNewsHold&) = delete;
+    FocusNewsHold& operator=(const FocusNewsHold&) = delete;
+
+    // Whether one lives.
+    static bool held();
+};
+
 } // namespace quillrun

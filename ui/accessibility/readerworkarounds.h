@@ -16,9 +16,10 @@ namespace quillrun {
 
 // When a window takes the keyboard focus together with its command (the key that opened it, a
 // dialog that closed), the news of the command's focus waits this long. Orca 48 presents the key
-// that opened a window within some 50 ms of the window's showing, and meanwhile takes the
-// focused command silently for its focus; a focus announced after it has done so is heard, and
-// still at once for the user.
+// that opened a window within some 50 ms of the window's showing, naming the window, and
+// meanwhile takes a focused command it finds there silently for its focus; so no command claims
+// the focus until its news (SurfaceAccessible::focusNewsPending), which is heard after the key,
+// and still at once for the user.
 constexpr int FocusArrivalDelayMs = 300;
 
 // A saved file is confirmed this long after the save: the save comes from a dialog that has just
@@ -30,6 +31,8 @@ constexpr int AfterDialogAnnouncementDelayMs = 2 * FocusArrivalDelayMs;
 // A box that follows the print's progress window comes this long after the window went and the
 // main window took the focus back: Orca 43 presents a box that appears while it still takes in
 // the progress window's going only as its focused button, without the alert and its words.
+// Meanwhile the main window keeps the news of its command (FocusNewsHold), which would be due
+// just as the box comes.
 constexpr int AfterProgressWindowBoxDelayMs = FocusArrivalDelayMs;
 
 // A menu opened from the keyboard puts its first command under the highlight this long after it

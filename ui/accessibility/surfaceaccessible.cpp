@@ -1,5 +1,6 @@
 #include "surfaceaccessible.h"
 
+#include "accessibility.h"
 #include "readerworkarounds.h"
 #include "ui/printing/printjobrunner.h"
 
@@ -106,40 +107,80 @@ SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
     // When the window itself takes the focus, with the key that opened it or a dialog that
     // closed, a reader is still presenting that key or dialog: Orca 48 meanwhile takes the
     // focused command silently for its focus and says nothing of a focus on it that comes then.
-    // So the news of a command that came with the window waits until the reader is done.
+    // So the news of a command that came with the window waits until the reader is done, and
+    // meanwhile no command claims the focus (focusNewsPending).
     windowFocused_ = QObject::connect(
         qApp, &QApplication::focusChanged, surface,
         // The window by its address alone: the focus changes also while it is destroyed.
         [this, window = static_cast<const QWidget*>(surface)](QWidget* old, QWidget* now) {
             focusArrived_ = now == window && old != window;
         });
+    focusNews_ = new QTimer(surface);
+    focusNews_->setSingleShot(true);
+    focusNews_->setInterval(FocusArrivalDelayMs);
+    QObject::connect(focusNews_, &QTimer::timeout, surface, [surface] {
+        if (auto* window =
+                dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface))) {
+            window->announceArrivedFocus();
+        }
+    });
     focusChanged_ = QObject::connect(
         surface, &LabelSurface::focusedCommandChanged, surface,
         [surface] {
             auto* window =
                 dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(surface));
-            if (window == nullptr) {
+            if (window == nullptr || window->focusNews_ == nullptr) {
                 return;
             }
-            if (!std::exchange(window->focusArrived_, false)) {
-                window->announceFocus();
+            if (std::exchange(window->focusArrived_, false)) {
+                window->focusNews_->start();
                 return;
             }
-            QPointer<LabelSurface> later = surface;
-            QTimer::singleShot(FocusArrivalDelayMs, surface, [later] {
-                if (auto* again = dynamic_cast<SurfaceAccessible*>(
-                        QAccessible::queryAccessibleInterface(later))) {
-                    again->announceFocus();
-                }
-            });
+            window->announceFocus();
         },
         Qt::QueuedConnection);
+}
+
+namespace {
+int focusNewsHolds = 0;
+} // namespace
+
+FocusNewsHold::FocusNewsHold() {
+    ++focusNewsHolds;
+}
+
+FocusNewsHold::~FocusNewsHold() {
+    --focusNewsHolds;
+}
+
+bool FocusNewsHold::held() {
+    return focusNewsHolds > 0;
+}
+
+bool SurfaceAccessible::focusNewsPending() const {
+    return focusNews_ != nullptr && focusNews_->isActive();
+}
+
+void SurfaceAccessible::announceArrivedFocus() {
+    // A print that still holds the windows, or a box about to come, says what follows first.
+    if (printHoldsTheWindows() || FocusNewsHold::held()) {
+        focusNews_->start();
+        return;
+    }
+    // A box or dialog of the program's that has come over the window meanwhile has the focus:
+    // the window's command is news again when the focus comes back from it.
+    if (const QWidget* modal = QApplication::activeModalWidget();
+        modal != nullptr && surface_ != nullptr && modal != surface_->window()) {
+        return;
+    }
+    announceFocus();
 }
 
 SurfaceAccessible::~SurfaceAccessible() {
     QObject::disconnect(titleChanged_);
     QObject::disconnect(windowFocused_);
     QObject::disconnect(focusChanged_);
+    delete focusNews_;
     delete menuWatcher_;
     for (const QAccessible::Id id : childIds_) {
         QAccessible::deleteAccessibleInterface(id);
@@ -160,13 +201,16 @@ void SurfaceAccessible::announce(const QString& text) {
 }
 
 void SurfaceAccessible::announceFocus() {
+    // A key that moved the focus on, or a new sheet, is the news now, whatever else waited.
+    if (focusNews_ != nullptr) {
+        focusNews_->stop();
+    }
     if (!QAccessible::isActive() || surface_ == nullptr || !surface_->hasFocus()) {
         return;
     }
-    // A reader may already hold the command as its focus without having said it: Orca 48 takes
-    // the focused command silently as it meets a window that the key it is presenting opened,
-    // and a focus on the same object is no news to it then. So each command whose focus is
-    // announced is a new object.
+    // A reader may already hold the command as its focus (the same command in a new sheet, or
+    // one it took silently as it met the window), and a focus on the same object is no news to
+    // it then. So each command whose focus is announced is a new object.
     if (const LightLabel* label = surface_->focusedCommand()) {
         replaceCommand(*label);
     }
@@ -191,7 +235,7 @@ void SurfaceAccessible::replaceCommand(const LightLabel& label) {
 }
 
 QAccessibleInterface* SurfaceAccessible::focusChild() const {
-    if (surface_ == nullptr || !surface_->hasFocus()) {
+    if (surface_ == nullptr || !surface_->hasFocus() || focusNewsPending()) {
         return nullptr;
     }
     return childOfLabel(surface_->focusedCommand());
@@ -355,8 +399,8 @@ QAccessible::State LabelAccessible::state() const {
     if (kind_ == Kind::Button) {
         const LabelSurface* surface = parent_->surface();
         state.focusable = true;
-        state.focused =
-            surface != nullptr && surface->hasFocus() && surface->focusedCommand() == label_;
+        state.focused = surface != nullptr && surface->hasFocus() &&
+                        surface->focusedCommand() == label_ && !parent_->focusNewsPending();
     }
     return state;
 }

@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 
 class QMenu;
 
@@ -37,8 +38,15 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
-    // The command that holds the keyboard focus, while the window has it.
+    // The command that holds the keyboard focus, while the window has it and the news of it is
+    // out.
     QAccessibleInterface* focusChild() const override;
+    // The window took the keyboard focus and the news of its focused command waits
+    // (FocusArrivalDelayMs). Meanwhile no command claims the focus: Orca 48, presenting the key
+    // that brought the window, takes a window's focused command silently for its focus, and
+    // Qt's own news of the window's focus that follows then takes Orca back to the window,
+    // which it names a second time.
+    bool focusNewsPending() const;
 
     // Puts a new object in place of the focused command and announces the focus on it, while
     // the window has the keyboard focus. A reader keeps the view of the window it reviews for
@@ -65,6 +73,8 @@ private:
     QMenu* openMenu() const;
     QAccessibleInterface* childOfLabel(const LightLabel* label) const;
     void announceFocus();
+    // The news of the command that came with the window, once it is due.
+    void announceArrivedFocus();
     // Puts a new object in the place of the command `label`.
     void replaceCommand(const LightLabel& label);
 
@@ -74,6 +84,9 @@ private:
     QMetaObject::Connection windowFocused_;
     // The window took the keyboard focus since its command's focus was last announced.
     bool focusArrived_ = false;
+    // Runs while the news of the command that came with the window waits: one wait however
+    // often the window takes the focus meanwhile, so that the command is said once.
+    QPointer<QTimer> focusNews_;
     QPointer<LabelSurface> surface_;
     QPointer<MenuWatcher> menuWatcher_;
     std::vector<QAccessibleInterface*> children_;

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace quillrun {
 
@@ -180,6 +181,9 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
     PrintResult result;
     HeldRequests held;
     bool progressShown = false;
+    // From the print's end to the box about it: the window that takes the focus back from the
+    // progress window keeps the news of its command until the box has come.
+    std::optional<FocusNewsHold> boxComes;
     {
         const WaitPointer waiting;
         // The print thread draws the pages and hands them to the print system or the file,
@@ -194,6 +198,9 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
         result = runPrintJob([&] { return carryOut(request, control, print); }, held);
         held.stop = nullptr;
         progressShown = progress.wasShown();
+        if (result.cancelled || !result.accepted) {
+            boxComes.emplace();
+        }
     }
     // The user asked to leave meanwhile: the program ends now, the print given up, without a
     // box to answer first. A job that the print system took before still prints.
@@ -208,6 +215,7 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
         QTimer::singleShot(AfterProgressWindowBoxDelayMs, &settle, &QEventLoop::quit);
         settle.exec();
     }
+    boxComes.reset();
     if (result.cancelled) {
         showMessage(window, toFile
                                 ? QCoreApplication::translate(
