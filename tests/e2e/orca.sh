@@ -244,9 +244,10 @@ phrases[dialog-1500]="${phrases[box]%%$'\n'*}
 The number of sheets must be a whole number from 1 to 1,000."
 phrases[dialog-print]=${phrases[print-again]}
 # said_with_since LINE WORDS: Orca has spoken a line with WORDS in it since line LINE of its log.
+# (grep -c reads to the end: grep -q would leave the pipe early and break it under pipefail)
 said_with_since() {
-    tail -n +"$1" "$ORCA_LOG" | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p" |
-        grep -qF -- "$2"
+    (($(tail -n +"$1" "$ORCA_LOG" | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p" |
+        grep -cF -- "$2") > 0))
 }
 e2e_section "the print dialog"
 dialog_line=$(($(wc -l <"$ORCA_LOG") + 1))
