@@ -153,11 +153,12 @@ clean_root_track() {
 }
 
 # Stops a tracked process: its whole process group when it leads one (a build run in the root
-# leaves compilers and apt behind it otherwise), else the process alone. Safe under set -e: a
-# process that is gone already is no error.
+# leaves compilers and apt behind it otherwise), else the process alone; a PID that another
+# process has taken since is left alone (pid_ours). Safe under set -e: a process that is gone
+# already is no error.
 clean_root_stop() {
     local pid=$1 stat pgid _
-    kill -0 "$pid" 2>/dev/null || return 0
+    pid_ours "$pid" || return 0
     stat=$(cat "/proc/$pid/stat" 2>/dev/null) || return 0
     read -r _ _ pgid _ <<<"${stat##*) }"
     if [[ $pgid == "$pid" ]]; then

@@ -27,6 +27,7 @@ bus_tag="$$-bus-$RANDOM"
         dbus-daemon --session --fork --print-address=1 --print-pid=1 </dev/null 2>/dev/null)
 [[ -n ${bus_pid:-} ]] || e2e_abort "a private session bus starts"
 e2e_pids+=("$bus_pid")
+pid_remember "$bus_pid"
 e2e_tags[$bus_pid]=$bus_tag
 export DBUS_SESSION_BUS_ADDRESS=$bus_address
 

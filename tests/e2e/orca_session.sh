@@ -52,6 +52,7 @@ CONF
             </dev/null 2>/dev/null)
     [[ -n ${bus_pid:-} ]] || e2e_abort "a private session bus starts"
     e2e_pids+=("$bus_pid")
+    pid_remember "$bus_pid"
     e2e_tags[$bus_pid]=$bus_tag
     export DBUS_SESSION_BUS_ADDRESS=$bus_address
     # Qt joins the accessibility bus only if it is there when the program starts.

@@ -29,6 +29,7 @@ bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 </dev/null 2>
     exit 1
 }
 harness_pids+=("$(sed -n 2p <<<"$bus")")
+pid_remember "${harness_pids[-1]}"
 export DBUS_SYSTEM_BUS_ADDRESS
 DBUS_SYSTEM_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
 
