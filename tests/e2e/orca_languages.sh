@@ -59,9 +59,16 @@ key Menu
 e2e_check "Orca names the menu in German: \"Befehle\"" said_with_after "$before" "Befehle"
 e2e_check "its first command in German: \"Neues Blatt\"" \
     said_with_after "$before" "Neues Blatt"
-# Qt 6.8's bridge hands Orca 48 the shortcut in the form of GTK's accelerators, with Qt's
-# German name of the key as it is ("<Strg>N"), which Orca then says as it stands.
-e2e_check "Qt's German name of the key: \"Strg+N\"" said_with_after "$before" "Strg"
+# Orca 43 says a shortcut as the program gives it, in the program's language; Orca 48 says it
+# in its own (GTK's label of it), which here is English: never in brackets ("<Strg>N").
+if [[ $ORCA_VERSION == 43 ]]; then
+    e2e_check "its shortcut by Qt's German name of the key: \"Strg+N\"" \
+        said_with_after "$before" "Strg+N"
+else
+    e2e_check "its shortcut in Orca's own language: \"Ctrl+N\"" \
+        said_with_after "$before" "Ctrl+N"
+fi
+e2e_check "no shortcut said in brackets" never_said_after "$before" "<"
 orca_settle
 key Escape
 orca_settle

@@ -202,8 +202,8 @@ public:
         if (actionName != pressAction() || action_ == nullptr || action_->shortcut().isEmpty()) {
             return {};
         }
-        // AT-SPI's form, "mnemonic;key path;shortcut", as the window's commands give theirs.
-        return {QStringLiteral(";;") + action_->shortcut().toString(QKeySequence::NativeText)};
+        // As the window's commands give theirs.
+        return {keyBindingForReaders(action_->shortcut())};
     }
 
 private:

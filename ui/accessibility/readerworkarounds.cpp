@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QVariantMap>
 #include <QVersionNumber>
@@ -50,6 +51,16 @@ void sendOnAccessibilityBus(QAccessibleInterface* window, const QString& title) 
 }
 
 } // namespace
+
+QString keyBindingForReaders(const QKeySequence& shortcut) {
+    if (shortcut.isEmpty()) {
+        return {};
+    }
+    const QKeySequence::SequenceFormat form = runningQtIsAtLeast(QtWithAnnouncements)
+                                                  ? QKeySequence::PortableText
+                                                  : QKeySequence::NativeText;
+    return QStringLiteral(";;") + shortcut.toString(form);
+}
 
 bool qtAnnouncesWindowTitles() {
     return runningQtIsAtLeast(QtWithAnnouncements);

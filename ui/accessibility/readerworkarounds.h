@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAccessibleInterface;
+class QKeySequence;
 class QWidget;
 
 namespace quillrun {
@@ -40,6 +41,15 @@ constexpr int AfterProgressWindowBoxDelayMs = FocusArrivalDelayMs;
 // hears of the highlight meanwhile; four times that leaves room on a busy machine and is still
 // too short to notice.
 constexpr int MenuHighlightDelayMs = 200;
+
+// `shortcut` as the key binding of an AT-SPI action ("mnemonic;key path;shortcut"), in the form
+// the reader of the running Qt says well. Orca 43 (beside Qt 6.4) says the shortcut as it
+// stands, so it gets the user's words ("Strg+N" under German). Orca 48 (beside Qt 6.8) labels
+// it anew through GTK in its own language (AXObject._get_label_for_key_sequence), and GTK knows
+// only the portable names: a translated "Strg+N" it cannot read, and Orca then says "<Strg>N",
+// brackets and all. So from Qt 6.8 on the shortcut comes in the portable form ("Ctrl+N"), and
+// Orca says it in the reader's language.
+QString keyBindingForReaders(const QKeySequence& shortcut);
 
 // Whether the running Qt announces a widget's new window title itself (6.8 on). Before it, Qt's
 // bridge sends a name change with the window object where readers look for the new name as text

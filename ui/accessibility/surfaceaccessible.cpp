@@ -445,8 +445,8 @@ QStringList LabelAccessible::keyBindingsForAction(const QString& actionName) con
     if (shortcut.isEmpty()) {
         return {};
     }
-    // AT-SPI's form, "mnemonic;key path;shortcut": a command has a shortcut only.
-    return {QStringLiteral(";;") + shortcut.toString(QKeySequence::NativeText)};
+    // A command has a shortcut only, no mnemonic or key path.
+    return {keyBindingForReaders(shortcut)};
 }
 
 } // namespace quillrun
