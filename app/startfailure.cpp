@@ -31,7 +31,6 @@ QString displayFaultLine(const DisplayFault& fault, const QTranslator* catalogue
     using Unopened = DisplayFault::Unopened;
     const bool chosen = !fault.platform.empty();
     const bool xUnset = fault.x.empty();
-    const char* text = nullptr;
     switch (fault.unopened) {
     case Unopened::Nothing:
         return said(catalogue,
@@ -48,27 +47,33 @@ QString displayFaultLine(const DisplayFault& fault, const QTranslator* catalogue
                                                      "desktop session."))
                 .arg(shown(fault.platform));
         }
-        text = chosen ? QT_TRANSLATE_NOOP("StartFailure",
-                                          "no graphical display was found (the platform “%2” "
-                                          "needs the X display “%1”, which cannot be opened); "
-                                          "the program needs a desktop session.")
-                      : QT_TRANSLATE_NOOP("StartFailure",
-                                          "no graphical display was found (the X display “%1” "
-                                          "cannot be opened); the program needs a desktop "
-                                          "session.");
-        return chosen ? said(catalogue, text).arg(shown(fault.x), shown(fault.platform))
-                      : said(catalogue, text).arg(shown(fault.x));
+        if (chosen) {
+            return said(catalogue,
+                        QT_TRANSLATE_NOOP("StartFailure", "no graphical display was found (the "
+                                                          "platform “%2” needs the X display “%1”, "
+                                                          "which cannot be opened); the program "
+                                                          "needs a desktop session."))
+                .arg(shown(fault.x), shown(fault.platform));
+        }
+        return said(catalogue, QT_TRANSLATE_NOOP("StartFailure",
+                                                 "no graphical display was found (the X display "
+                                                 "“%1” cannot be opened); the program needs a "
+                                                 "desktop session."))
+            .arg(shown(fault.x));
     case Unopened::Wayland:
-        text = chosen ? QT_TRANSLATE_NOOP("StartFailure",
-                                          "no graphical display was found (the platform “%2” "
-                                          "needs the Wayland display “%1”, which cannot be "
-                                          "opened); the program needs a desktop session.")
-                      : QT_TRANSLATE_NOOP("StartFailure",
-                                          "no graphical display was found (the Wayland display "
-                                          "“%1” cannot be opened); the program needs a desktop "
-                                          "session.");
-        return chosen ? said(catalogue, text).arg(shown(fault.wayland), shown(fault.platform))
-                      : said(catalogue, text).arg(shown(fault.wayland));
+        if (chosen) {
+            return said(catalogue, QT_TRANSLATE_NOOP("StartFailure",
+                                                     "no graphical display was found (the "
+                                                     "platform “%2” needs the Wayland display "
+                                                     "“%1”, which cannot be opened); the program "
+                                                     "needs a desktop session."))
+                .arg(shown(fault.wayland), shown(fault.platform));
+        }
+        return said(catalogue,
+                    QT_TRANSLATE_NOOP("StartFailure", "no graphical display was found (the Wayland "
+                                                      "display “%1” cannot be opened); the program "
+                                                      "needs a desktop session."))
+            .arg(shown(fault.wayland));
     case Unopened::XNorWayland:
         if (xUnset) {
             return said(catalogue,
@@ -79,18 +84,21 @@ QString displayFaultLine(const DisplayFault& fault, const QTranslator* catalogue
                                           "be opened); the program needs a desktop session."))
                 .arg(shown(fault.wayland), shown(fault.platform));
         }
-        text = chosen ? QT_TRANSLATE_NOOP("StartFailure",
-                                          "no graphical display was found (the platform “%3” "
-                                          "needs the X display “%1” or the Wayland display “%2”, "
-                                          "and neither can be opened); the program needs a "
-                                          "desktop session.")
-                      : QT_TRANSLATE_NOOP("StartFailure",
-                                          "no graphical display was found (neither the X "
-                                          "display “%1” nor the Wayland display “%2” can be "
-                                          "opened); the program needs a desktop session.");
-        return chosen ? said(catalogue, text)
-                            .arg(shown(fault.x), shown(fault.wayland), shown(fault.platform))
-                      : said(catalogue, text).arg(shown(fault.x), shown(fault.wayland));
+        if (chosen) {
+            return said(catalogue, QT_TRANSLATE_NOOP("StartFailure",
+                                                     "no graphical display was found (the "
+                                                     "platform “%3” needs the X display “%1” or "
+                                                     "the Wayland display “%2”, and neither can "
+                                                     "be opened); the program needs a desktop "
+                                                     "session."))
+                .arg(shown(fault.x), shown(fault.wayland), shown(fault.platform));
+        }
+        return said(catalogue, QT_TRANSLATE_NOOP("StartFailure",
+                                                 "no graphical display was found (neither the X "
+                                                 "display “%1” nor the Wayland display “%2” can "
+                                                 "be opened); the program needs a desktop "
+                                                 "session."))
+            .arg(shown(fault.x), shown(fault.wayland));
     }
     return {};
 }
