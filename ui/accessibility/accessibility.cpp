@@ -328,4 +328,20 @@ void announce(QWidget* window, const QString& text) {
     }
 }
 
+namespace {
+int focusNewsHolds = 0;
+} // namespace
+
+FocusNewsHold::FocusNewsHold() {
+    ++focusNewsHolds;
+}
+
+FocusNewsHold::~FocusNewsHold() {
+    --focusNewsHolds;
+}
+
+bool FocusNewsHold::held() {
+    return focusNewsHolds > 0;
+}
+
 } // namespace quillrun

@@ -141,22 +141,6 @@ SurfaceAccessible::SurfaceAccessible(LabelSurface* surface)
         Qt::QueuedConnection);
 }
 
-namespace {
-int focusNewsHolds = 0;
-} // namespace
-
-FocusNewsHold::FocusNewsHold() {
-    ++focusNewsHolds;
-}
-
-FocusNewsHold::~FocusNewsHold() {
-    --focusNewsHolds;
-}
-
-bool FocusNewsHold::held() {
-    return focusNewsHolds > 0;
-}
-
 bool SurfaceAccessible::focusNewsPending() const {
     return focusNews_ != nullptr && focusNews_->isActive();
 }
