@@ -15,6 +15,7 @@
 #include "printing/printjobrunner.h"
 #include "sheet/randomsource.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -192,11 +193,26 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     menu.addAction(commandActions_[6]);
     if (event->reason() != QContextMenuEvent::Mouse) {
-        // From the keyboard the first command comes under the highlight as the menu opens, so
-        // that a screen reader says what Return would run. A moment later, not at once: a reader
-        // that hears of the highlight while it still takes in the menu drops the menu unsaid.
-        QTimer::singleShot(MenuHighlightDelayMs, &menu,
-                           [&menu] { menu.setActiveAction(menu.actions().value(0)); });
+        // From the keyboard the first command comes under the highlight once the menu shows, so
+        // that Return runs it and a screen reader says what Return would run; unless a key has
+        // moved the highlight meanwhile. While a reader listens, a moment after the menu shows:
+        // a reader that hears of the highlight while it still takes in the menu drops the menu
+        // unsaid.
+        const auto highlightFirst = [&menu] {
+            if (menu.activeAction() == nullptr) {
+                menu.setActiveAction(menu.actions().value(0));
+            }
+        };
+        QMetaObject::invokeMethod(
+            &menu,
+            [&menu, highlightFirst] {
+                if (QAccessible::isActive()) {
+                    QTimer::singleShot(MenuHighlightDelayMs, &menu, highlightFirst);
+                } else {
+                    highlightFirst();
+                }
+            },
+            Qt::QueuedConnection);
     }
     menu.exec(at);
     event->accept();

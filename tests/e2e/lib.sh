@@ -120,6 +120,12 @@ e2e_cleanup() {
             tail -n 40 "$log" >&2
         done
     fi
+    # QUILLRUN_E2E_KEEP=FOLDER keeps the run's work folder there, with the logs of the program,
+    # of Orca and of the servers: for a developer comparing a rare failure with a good run.
+    if [[ -n ${QUILLRUN_E2E_KEEP:-} && -n $E2E_WORK ]] && mkdir -p "$QUILLRUN_E2E_KEEP" &&
+        cp -r "$E2E_WORK" "$QUILLRUN_E2E_KEEP/"; then
+        echo "work folder kept in $QUILLRUN_E2E_KEEP/${E2E_WORK##*/}" >&2
+    fi
     [[ -n $E2E_WORK ]] && rm -rf "$E2E_WORK"
     exit "$status"
 }

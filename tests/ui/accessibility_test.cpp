@@ -489,8 +489,9 @@ TEST_F(MainWindowReader, EveryNewSheetAndEveryPrintTheSystemTookIsAnnouncedOnce)
 }
 
 // The context menu as a reader meets it, the third opening as the first: the window's child while
-// it shows, its commands with their shortcuts, the first one under the highlight a moment after
-// a keyboard opening; each opening's items are new objects whose parent is that menu.
+// it shows, holding the focus itself until the first command comes under the highlight a moment
+// after a keyboard opening, its commands with their shortcuts; each opening's items are new
+// objects whose parent is that menu.
 TEST_F(MainWindowReader, EveryOpeningOfTheMenuIsAChildOfTheWindowWithItsCommandsAndShortcuts) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -507,7 +508,18 @@ TEST_F(MainWindowReader, EveryOpeningOfTheMenuIsAChildOfTheWindowWithItsCommands
         SCOPED_TRACE("opening " + std::to_string(opening));
         events.clear();
         bool looked = false;
-        QTimer::singleShot(400, [&] {
+        bool lookedEarly = false;
+        QTimer::singleShot(MenuHighlightDelayMs / 2, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            lookedEarly = true;
+            EXPECT_EQ(menu->activeAction(), nullptr);
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu);
+            EXPECT_TRUE(shown->state().focused) << "the menu holds the focus as it opens";
+            EXPECT_EQ(countEvents(QAccessible::Focus, shown), 1);
+            EXPECT_FALSE(shown->child(0)->state().focused);
+        });
+        QTimer::singleShot(MenuHighlightDelayMs + 300, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
             looked = true;
@@ -548,10 +560,36 @@ TEST_F(MainWindowReader, EveryOpeningOfTheMenuIsAChildOfTheWindowWithItsCommands
         QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(10, 10),
                                  window.mapToGlobal(QPoint(10, 10)));
         QCoreApplication::sendEvent(&window, &opened);
-        EXPECT_TRUE(looked);
+        EXPECT_TRUE(lookedEarly && looked);
         EXPECT_EQ(root->childCount(), 15) << "the menu is gone with its opening";
         EXPECT_EQ(window.sheetsGenerated(), 1) << "closed without running a command";
     }
+}
+
+// A key pressed before the first command comes under the highlight has chosen: the highlight
+// that was due does not take the user back to the first command.
+TEST_F(MainWindowReader, AKeyInTheMenuBeforeItsHighlightKeepsItsChoice) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QString highlighted;
+    QTimer::singleShot(MenuHighlightDelayMs / 4, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+    });
+    QTimer::singleShot(MenuHighlightDelayMs + 300, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        if (menu->activeAction() != nullptr) {
+            highlighted = menu->activeAction()->text().remove(u'&');
+        }
+        menu->close();
+    });
+    QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                             window.mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(&window, &opened);
+    EXPECT_EQ(highlighted, QStringLiteral("Printing"));
 }
 
 // While a print waits, a key from the keyboard reaches the screen reader, through the

@@ -36,11 +36,13 @@ constexpr int AfterDialogAnnouncementDelayMs = 2 * FocusArrivalDelayMs;
 // just as the box comes.
 constexpr int AfterProgressWindowBoxDelayMs = FocusArrivalDelayMs;
 
-// A menu opened from the keyboard puts its first command under the highlight this long after it
-// opens. Orca takes some 50 ms to present a menu that opens, and drops the menu unsaid if it
-// hears of the highlight meanwhile; four times that leaves room on a busy machine and is still
-// too short to notice.
-constexpr int MenuHighlightDelayMs = 200;
+// A menu opened from the keyboard while a reader listens puts its first command under the
+// highlight this long after it shows. Orca takes some 50 ms to present a menu that opens, more
+// on a busy machine, and of two focus events it has not yet presented it presents only the
+// later (Orca 43's Script.skipObjectEvent): a highlight heard before Orca has taken in the menu
+// leaves the menu unsaid. This leaves room for a reader some 300 ms behind and is too short to
+// be in the way: a key pressed meanwhile moves the highlight itself (Form1::contextMenuEvent).
+constexpr int MenuHighlightDelayMs = 400;
 
 // `shortcut` as the key binding of an AT-SPI action ("mnemonic;key path;shortcut"), in the form
 // the reader of the running Qt says well. Orca 43 (beside Qt 6.4) says the shortcut as it
