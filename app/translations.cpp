@@ -48,11 +48,6 @@ void install(std::unique_ptr<QTranslator> translator) {
     }
 }
 
-// The program's catalogues are built into it.
-QString programCatalogues() {
-    return QStringLiteral(":/i18n");
-}
-
 } // namespace
 
 QStringList userLanguages() {
@@ -71,11 +66,12 @@ void installTranslations() {
     // Qt's own first: the program's words, installed after them, are looked up first.
     install(catalogue(languages, QStringLiteral("qtbase"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    install(catalogue(languages, QStringLiteral("quillrun"), programCatalogues()));
+    install(programCatalogue());
 }
 
 std::unique_ptr<QTranslator> programCatalogue() {
-    return catalogue(userLanguages(), QStringLiteral("quillrun"), programCatalogues());
+    // The program's catalogues are built into it.
+    return catalogue(userLanguages(), QStringLiteral("quillrun"), QStringLiteral(":/i18n"));
 }
 
 } // namespace quillrun

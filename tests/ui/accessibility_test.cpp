@@ -200,6 +200,14 @@ protected:
         }
         return said;
     }
+    // The menu that shows, if one does.
+    static QMenu* shownMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+    // Opens the window's menu as the Menu key does; returns once the menu has closed.
+    void openMenuFromKeyboard() {
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                 window.mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(&window, &opened);
+    }
     int countEvents(QAccessible::Event type, const QAccessibleInterface* iface) const {
         int count = 0;
         for (const SeenEvent& seen : events) {
@@ -510,7 +518,7 @@ TEST_F(MainWindowReader, EveryOpeningOfTheMenuIsAChildOfTheWindowWithItsCommands
         bool looked = false;
         bool lookedEarly = false;
         QTimer::singleShot(MenuHighlightDelayMs / 2, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            auto* menu = shownMenu();
             ASSERT_NE(menu, nullptr);
             lookedEarly = true;
             EXPECT_EQ(menu->activeAction(), nullptr);
@@ -520,7 +528,7 @@ TEST_F(MainWindowReader, EveryOpeningOfTheMenuIsAChildOfTheWindowWithItsCommands
             EXPECT_FALSE(shown->child(0)->state().focused);
         });
         QTimer::singleShot(MenuHighlightDelayMs + 300, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            auto* menu = shownMenu();
             ASSERT_NE(menu, nullptr);
             looked = true;
             QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu);
@@ -557,9 +565,7 @@ TEST_F(MainWindowReader, EveryOpeningOfTheMenuIsAChildOfTheWindowWithItsCommands
             EXPECT_EQ(countEvents(QAccessible::Focus, shown->child(0)), 1);
             menu->close();
         });
-        QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(10, 10),
-                                 window.mapToGlobal(QPoint(10, 10)));
-        QCoreApplication::sendEvent(&window, &opened);
+        openMenuFromKeyboard();
         EXPECT_TRUE(lookedEarly && looked);
         EXPECT_EQ(root->childCount(), 15) << "the menu is gone with its opening";
         EXPECT_EQ(window.sheetsGenerated(), 1) << "closed without running a command";
@@ -573,22 +579,20 @@ TEST_F(MainWindowReader, AKeyInTheMenuBeforeItsHighlightKeepsItsChoice) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QString highlighted;
     QTimer::singleShot(MenuHighlightDelayMs / 4, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        auto* menu = shownMenu();
         ASSERT_NE(menu, nullptr);
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Down);
     });
     QTimer::singleShot(MenuHighlightDelayMs + 300, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        auto* menu = shownMenu();
         ASSERT_NE(menu, nullptr);
         if (menu->activeAction() != nullptr) {
             highlighted = menu->activeAction()->text().remove(u'&');
         }
         menu->close();
     });
-    QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(10, 10),
-                             window.mapToGlobal(QPoint(10, 10)));
-    QCoreApplication::sendEvent(&window, &opened);
+    openMenuFromKeyboard();
     EXPECT_EQ(highlighted, QStringLiteral("Printing"));
 }
 

@@ -181,8 +181,9 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
     PrintResult result;
     HeldRequests held;
     bool progressShown = false;
-    // From the print's end to the box about it: the window that takes the focus back from the
-    // progress window keeps the news of its command until the box has come.
+    // A print given up or refused ends in a box about it. From the print's end to the box, the
+    // window that takes the focus back from the progress window keeps the news of its command.
+    bool boxFollows = false;
     std::optional<FocusNewsHold> boxComes;
     {
         const WaitPointer waiting;
@@ -198,7 +199,8 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
         result = runPrintJob([&] { return carryOut(request, control, print); }, held);
         held.stop = nullptr;
         progressShown = progress.wasShown();
-        if (result.cancelled || !result.accepted) {
+        boxFollows = result.cancelled || !result.accepted;
+        if (boxFollows) {
             boxComes.emplace();
         }
     }
@@ -210,7 +212,7 @@ PrintResult runPrintCommand(QWidget* window, const PrintFunction& print,
     }
     // A box about the print comes once the progress window has gone and the window is the
     // active one again, for a screen reader to present as the news it is.
-    if (progressShown && QAccessible::isActive() && (result.cancelled || !result.accepted)) {
+    if (boxFollows && progressShown && QAccessible::isActive()) {
         QEventLoop settle;
         QTimer::singleShot(AfterProgressWindowBoxDelayMs, &settle, &QEventLoop::quit);
         settle.exec();
