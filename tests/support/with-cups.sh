@@ -15,13 +15,50 @@
 #   QUILLRUN_CUPSD_PID    the private cupsd's process, for tests that stop or end it
 # With QUILLRUN_CUPS_TCP=1 in the environment, cupsd listens also on a free TCP port of
 # 127.0.0.1, and COMMAND sees QUILLRUN_PRINT_TCP=127.0.0.1:PORT.
-# The exit status is COMMAND's. cupsd is stopped and the folder removed whatever happens.
+# The exit status is COMMAND's. cupsd is stopped and the folder removed whatever happens. A
+# COMMAND that failed while cupsd crashed on its own runs once more (below).
+# QUILLRUN_CUPSD_WRAPPER, a command line, runs cupsd under a developer's tool (valgrind).
 # Exits 77 (CTest's SKIP_RETURN_CODE) where a private cupsd cannot run: it needs root for its
 # file device and for dropping privileges to user lp when it runs filters.
 set -uo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 harness_usage 1 "COMMAND [ARGS...]" "$@"
+
+# Debian 12's cupsd (2.4.2) has been seen to crash on its own while the whole suite ran: twice
+# in some fifty runs of the print dialog's test (a double free, a segmentation fault), each time
+# early in the test, before its first print was done. A fault of the server's: it did not come
+# back in some sixty runs of that test alone, and one run with cupsd under valgrind found no
+# invalid access. A command that failed while its cupsd died so (SIGSEGV, SIGABRT, SIGBUS) runs
+# once more, on a new cupsd, saying so; every other failure, and a second crash, stands.
+if [[ -z ${QUILLRUN_CUPSD_CRASH_FILE:-} ]]; then
+    crash_file=$(mktemp) || exit 1
+    run_once() {
+        local status
+        QUILLRUN_CUPSD_CRASH_FILE=$crash_file "$0" "$@" &
+        harness_command_pid=$!
+        wait "$harness_command_pid"
+        status=$?
+        # A TERM or INT ends the wait at once; the run, told in turn, still stops its servers.
+        if kill -0 "$harness_command_pid" 2>/dev/null; then
+            wait "$harness_command_pid"
+            status=$?
+        fi
+        return "$status"
+    }
+    trap '[[ -n $harness_command_pid ]] && kill -TERM "$harness_command_pid" 2>/dev/null' TERM INT
+    run_once "$@"
+    status=$?
+    if ((status != 0)) && [[ -s $crash_file ]]; then
+        echo "$harness_name: the private cupsd crashed on its own ($(cat "$crash_file")); the" \
+            "command runs once more on a new cupsd" >&2
+        : >"$crash_file"
+        run_once "$@"
+        status=$?
+    fi
+    rm -f "$crash_file"
+    exit "$status"
+fi
 # lpadmin, cupsaccept and their kin live in sbin, which not every PATH holds.
 export PATH=$PATH:/usr/sbin:/sbin
 ((EUID == 0)) ||
@@ -91,7 +128,9 @@ Group lp
 SystemGroup root
 CONF
 
-/usr/sbin/cupsd -f -c "$harness_dir/cupsd.conf" -s "$harness_dir/cups-files.conf" </dev/null &
+# shellcheck disable=SC2086 # the wrapper is a command line, split into its words
+${QUILLRUN_CUPSD_WRAPPER:-} /usr/sbin/cupsd -f -c "$harness_dir/cupsd.conf" \
+    -s "$harness_dir/cups-files.conf" </dev/null &
 cupsd_pid=$!
 harness_pids+=("$cupsd_pid")
 export QUILLRUN_CUPSD_PID=$cupsd_pid
@@ -131,9 +170,17 @@ fi
 # A failed command may have met a fault of cupsd's own: its log goes with the failure.
 # shellcheck disable=SC2317 # run by the harness when it stops
 harness_cleanup() {
+    local cupsd_status
     if (($1 != 0 && $1 != 77)) && [[ -s $harness_dir/log/error_log ]]; then
         echo "$harness_name: the private cupsd's log:" >&2
         tail -n 30 "$harness_dir/log/error_log" >&2
+    fi
+    # A cupsd that ended before the harness stopped it was reaped by bash, which keeps its
+    # status; one the harness stopped gives TERM's or KILL's.
+    wait "$cupsd_pid" 2>/dev/null
+    cupsd_status=$?
+    if (($1 != 0 && $1 != 77)) && [[ $cupsd_status == 13[45] || $cupsd_status == 139 ]]; then
+        echo "signal $((cupsd_status - 128))" >"$QUILLRUN_CUPSD_CRASH_FILE"
     fi
 }
 
