@@ -25,9 +25,9 @@ set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 harness_usage 1 "COMMAND [ARGS...]" "$@"
 
-# Debian 12's cupsd (2.4.2) has been seen to crash on its own while the whole suite ran: twice
-# in some fifty runs of the print dialog's test (a double free, a segmentation fault), each time
-# early in the test, before its first print was done. A fault of the server's: it did not come
+# Debian 12's cupsd (2.4.2) has been seen to crash on its own while the whole suite ran, twice,
+# in the print dialog's test (a double free on CI's machine, a segmentation fault on a
+# developer's), each time early in the test, before its first print was done. A fault of the server's: it did not come
 # back in some sixty runs of that test alone, and one run with cupsd under valgrind found no
 # invalid access. A command that failed while its cupsd died so (SIGSEGV, SIGABRT, SIGBUS) runs
 # once more, on a new cupsd, saying so; every other failure, and a second crash, stands.
